@@ -1,0 +1,35 @@
+#include "content/characters/character_model.h"
+
+#include "content/characters/atlas_page.h"
+#include "content/characters/skeleton_json.h"
+
+#include <stdexcept>
+
+namespace content {
+
+CharacterModel makeCharacter(Category category, const zanthorel::LevelEntry& level) {
+    CharacterModel model;
+    model.layout = layoutCharacter(category, level);
+    model.parts = characterParts(model.layout);
+    model.rig = buildRig(model.layout, model.parts);
+    return model;
+}
+
+void writeCharacterFiles(const Output& output, const CharacterModel& character) {
+    // The body comes first: the other parts take their colours from it.
+    std::vector<Image> pictures{paintPart(character.parts.front(), {})};
+    const CharacterColours colours = sampleColours(character.layout, character.parts.front(), pictures.front());
+    std::vector<std::string> names{character.parts.front().name};
+    for (size_t i = 1; i < character.parts.size(); ++i) {
+        pictures.push_back(paintPart(character.parts[i], colours));
+        names.push_back(character.parts[i].name);
+    }
+    const AtlasPage page = packAtlasPage(character.pageName(), names, pictures);
+    const std::string& base = character.layout.animation;
+    const bool ok = output.write(character.pageName(), encodePng(page.pixels)) &&
+                    output.write(base + ".atlas", atlasText(page)) &&
+                    output.write(base + ".json", skeletonJson(character.rig));
+    if (!ok) throw std::runtime_error("cannot write the files of " + base);
+}
+
+}  // namespace content

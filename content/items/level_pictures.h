@@ -1,0 +1,14 @@
+#pragma once
+// Every picture of one level: the whole item, its parts, the whole shadow and
+// the part shadows; for fruits also the hard-mode neutral set.
+
+#include "content/common/output.h"
+#include "content/items/item_painter.h"
+#include "game/play/level_catalogue.h"
+
+namespace content {
+
+// Throws std::runtime_error when the level cannot be drawn to fit its layout.
+void writeLevelPictures(const Output& output, Category category, const zanthorel::LevelEntry& level);
+
+} // namespace content

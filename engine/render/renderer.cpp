@@ -1,0 +1,124 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/texture.h"
+
+namespace ze {
+
+namespace {
+
+SDL_BlendMode toSdl(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Vertex vertex(const Affine& m, float x, float y, SDL_Color color, float u, float v) {
+    Vec2 p = m.apply(Vec2(x, y));
+    return {{p.x, p.y}, color, {u, v}};
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) backendName_ = info.name;
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+    Texture::rendererCreated();
+}
+
+Renderer::~Renderer() {
+    Texture::rendererDestroyed(); // SDL frees every texture with the renderer
+    SDL_DestroyRenderer(renderer_);
+}
+
+Size Renderer::getTargetSize() const {
+    int w = 0, h = 0;
+    if (targets_.empty())
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else
+        SDL_QueryTexture(targets_.back(), nullptr, nullptr, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Affine Renderer::projection() const {
+    Size target = getTargetSize();
+    float sx = target.width / designSize_.width;
+    float sy = target.height / designSize_.height;
+    return {sx, 0, 0, -sy, 0, target.height};
+}
+
+void Renderer::pushTarget(SDL_Texture* texture) {
+    flush();
+    targets_.push_back(texture);
+    SDL_SetRenderTarget(renderer_, texture);
+}
+
+void Renderer::popTarget() {
+    flush();
+    if (!targets_.empty()) targets_.pop_back();
+    SDL_SetRenderTarget(renderer_, targets_.empty() ? nullptr : targets_.back());
+}
+
+void Renderer::clear(Color4B color) {
+    flush();
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::setClipRect(const SDL_Rect* rect) {
+    flush();
+    SDL_RenderSetClipRect(renderer_, rect);
+}
+
+void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend) {
+    if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+}
+
+void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, SDL_Color color,
+                        BlendMode blend, SDL_FRect uv, bool flipX) {
+    prepareBatch(texture ? texture->sdl() : nullptr, blend);
+    float u0 = uv.x, u1 = uv.x + uv.w;
+    if (flipX) std::swap(u0, u1);
+    float vTop = uv.y, vBottom = uv.y + uv.h; // texture rows run down, node y runs up
+    int base = static_cast<int>(vertices_.size());
+    vertices_.push_back(vertex(transform, rect.getMinX(), rect.getMinY(), color, u0, vBottom));
+    vertices_.push_back(vertex(transform, rect.getMaxX(), rect.getMinY(), color, u1, vBottom));
+    vertices_.push_back(vertex(transform, rect.getMaxX(), rect.getMaxY(), color, u1, vTop));
+    vertices_.push_back(vertex(transform, rect.getMinX(), rect.getMaxY(), color, u0, vTop));
+    for (int i : {0, 1, 2, 0, 2, 3})
+        indices_.push_back(base + i);
+}
+
+void Renderer::drawTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                             const int* indices, int indexCount, const Affine& transform, BlendMode blend) {
+    prepareBatch(texture ? texture->sdl() : nullptr, blend);
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < vertexCount; ++i) {
+        const SDL_Vertex& v = vertices[i];
+        vertices_.push_back(
+            vertex(transform, v.position.x, v.position.y, v.color, v.tex_coord.x, v.tex_coord.y));
+    }
+    for (int i = 0; i < indexCount; ++i)
+        indices_.push_back(base + indices[i]);
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    if (batchTexture_)
+        SDL_SetTextureBlendMode(batchTexture_, toSdl(batchBlend_));
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, toSdl(batchBlend_));
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Renderer::present() {
+    flush();
+    SDL_RenderPresent(renderer_);
+}
+
+} // namespace ze

@@ -1,0 +1,77 @@
+#pragma once
+// Draws textured triangles through SDL's renderer (SDL_RenderGeometry), so every transform is
+// exact. Consecutive draws with the same texture and blend mode are merged into one call.
+// The colour of each vertex carries tint x opacity (SDL ignores a texture's colour and alpha
+// mod for geometry). Positions handed to the renderer are already in target pixels (y down);
+// nodes get the transform that maps their space there.
+
+#include "engine/core/affine.h"
+#include "engine/core/geometry.h"
+#include "engine/render/blend_mode.h"
+
+#include <SDL_render.h>
+
+#include <string>
+#include <vector>
+
+namespace ze {
+
+class Texture;
+
+class Renderer {
+public:
+    // Takes ownership of the SDL renderer.
+    explicit Renderer(SDL_Renderer* renderer);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    // SDL's name for the backend: "software", "opengl", ...
+    const std::string& getBackendName() const { return backendName_; }
+
+    // ---- Targets. The design area always maps onto the whole current target.
+    void setDesignSize(Size design) { designSize_ = design; }
+    Size getDesignSize() const { return designSize_; }
+    // Pixel size of the current target.
+    Size getTargetSize() const;
+    // Design space -> current target pixels (y flipped).
+    Affine projection() const;
+    // Draw into a texture created with SDL_TEXTUREACCESS_TARGET; pop returns to the previous one.
+    void pushTarget(SDL_Texture* texture);
+    void popTarget();
+    void clear(Color4B color);
+    // Clip in target pixels; nullptr turns clipping off.
+    void setClipRect(const SDL_Rect* rect);
+
+    // ---- Drawing
+    // A quad covering `rect` in node space; `uv` is the texture region in 0..1 (v down).
+    // A null texture draws a plain colour.
+    void drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, SDL_Color color,
+                  BlendMode blend, SDL_FRect uv = {0, 0, 1, 1}, bool flipX = false);
+    // Triangles in node space (positions in `vertices` are node coordinates).
+    void drawTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount, const Affine& transform, BlendMode blend);
+    // Sends the pending batch to SDL.
+    void flush();
+    void present();
+
+    // SDL_RenderGeometry calls made since the counter was last reset (for tests and benchmarks).
+    int getDrawCalls() const { return drawCalls_; }
+    void resetDrawCalls() { drawCalls_ = 0; }
+
+private:
+    void prepareBatch(SDL_Texture* texture, BlendMode blend);
+
+    SDL_Renderer* renderer_;
+    std::string backendName_;
+    Size designSize_{1024, 768};
+    std::vector<SDL_Texture*> targets_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Alpha;
+    int drawCalls_ = 0;
+};
+
+} // namespace ze

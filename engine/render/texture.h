@@ -1,0 +1,39 @@
+#pragma once
+// A picture uploaded to the renderer. Shared by the sprites that show it; freed with the last
+// one (the texture cache holds one reference while it lists the texture).
+
+#include <memory>
+#include <string>
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace ze {
+
+class Texture {
+public:
+    // nullptr, with a log line, when there is no renderer or the upload fails. Linear filtering.
+    static std::shared_ptr<Texture> createFromSurface(SDL_Surface* surface, std::string name = {});
+    // Takes ownership of an SDL texture.
+    Texture(SDL_Texture* texture, int width, int height, std::string name);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    SDL_Texture* sdl() const { return texture_; }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    const std::string& getName() const { return name_; }
+
+    // Called by the Renderer: textures of a destroyed renderer are already gone with it.
+    static void rendererCreated();
+    static void rendererDestroyed();
+
+private:
+    SDL_Texture* texture_;
+    int width_, height_;
+    std::string name_;
+    unsigned generation_;
+};
+
+} // namespace ze

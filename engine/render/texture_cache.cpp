@@ -1,0 +1,42 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+#include "engine/render/texture.h"
+
+#include <SDL_image.h>
+
+namespace ze {
+
+TextureCache& textureCache() {
+    static TextureCache cache;
+    return cache;
+}
+
+std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
+    auto it = textures_.find(file);
+    if (it != textures_.end()) return it->second;
+    SDL_Surface* surface = IMG_Load(fullPathForFilename(file).c_str());
+    if (!surface) {
+        log("ze: cannot load picture \"%s\": %s", file.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    auto texture = Texture::createFromSurface(surface, file);
+    SDL_FreeSurface(surface);
+    if (texture) textures_.emplace(file, texture);
+    return texture;
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+bool TextureCache::contains(const std::string& file) const {
+    return textures_.count(file) != 0;
+}
+
+} // namespace ze

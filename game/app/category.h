@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zanthorel {
+
+// The two kinds of puzzle; each has its own catalogue, selection and play screen.
+enum class Category { Fruit, Vegetable };
+
+} // namespace zanthorel

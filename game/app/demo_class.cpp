@@ -1,0 +1,58 @@
+#include "game/app/demo_class.h"
+
+#include "engine/platform/file_utils.h"
+#include "engine/platform/trace.h"
+#include "game/app/platform_bridge.h"
+
+namespace zanthorel {
+
+namespace {
+
+PlatformBridge* installedBridge = nullptr;
+
+void traceBridge(const char* operation) {
+    ze::trace("bridge", operation);
+}
+
+} // namespace
+
+void setPlatformBridge(PlatformBridge* bridge) {
+    installedBridge = bridge;
+}
+
+void demoClass::ShowFullScreenAd() {
+    traceBridge("ShowFullScreenAd");
+    if (installedBridge) installedBridge->showFullScreenAd();
+}
+
+void demoClass::Open_Share_Sheet() {
+    traceBridge("Open_Share_Sheet");
+    if (installedBridge) installedBridge->openShareSheet(ze::writablePath() + "Image_Save.png");
+}
+
+void demoClass::MainActivity_BackKey() {
+    traceBridge("MainActivity_BackKey");
+    if (installedBridge) installedBridge->mainActivityBackKey();
+}
+
+void demoClass::Initialize_AdmobBanner() {
+    traceBridge("Initialize_AdmobBanner");
+}
+
+void demoClass::LoadZEVPromotion() {
+    traceBridge("LoadZEVPromotion");
+}
+
+void demoClass::ZEVPromotion_ShowMoreButton() {
+    traceBridge("ZEVPromotion_ShowMoreButton");
+}
+
+void demoClass::ZEVPromotion_HideMoreButton() {
+    traceBridge("ZEVPromotion_HideMoreButton");
+}
+
+void demoClass::ZEVPromotion_ShowHomeScreenPopup(bool) {
+    traceBridge("ZEVPromotion_ShowHomeScreenPopup");
+}
+
+} // namespace zanthorel

@@ -1,0 +1,27 @@
+#pragma once
+// The operations through which the game asks its platform for ads, sharing
+// and cross-promotion. Every call is traced as `bridge <operation>`; those
+// that reach the platform go through the installed PlatformBridge, the rest
+// do nothing beyond the trace.
+
+namespace zanthorel {
+
+class demoClass {
+public:
+    demoClass() = delete;
+
+    // Level selection, when three puzzles of its category have been completed.
+    static void ShowFullScreenAd();
+    // Shares the screenshot "Image_Save.png" from the writable dir.
+    static void Open_Share_Sheet();
+    // The back key on the main screen.
+    static void MainActivity_BackKey();
+
+    static void Initialize_AdmobBanner();
+    static void LoadZEVPromotion();
+    static void ZEVPromotion_ShowMoreButton();
+    static void ZEVPromotion_HideMoreButton();
+    static void ZEVPromotion_ShowHomeScreenPopup(bool show);
+};
+
+} // namespace zanthorel

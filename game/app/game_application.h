@@ -1,0 +1,31 @@
+#pragma once
+// The game's application object: fixes the device profile and the design
+// size, starts the music and shows the first screen; pauses and resumes the
+// game around the background.
+
+#include "engine/core/application.h"
+#include "game/app/launch.h"
+
+#include <memory>
+
+namespace ze {
+class Scene;
+}
+
+namespace zanthorel {
+
+class GameApplication : public ze::Application {
+public:
+    explicit GameApplication(LaunchOptions options = {});
+
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+private:
+    std::unique_ptr<ze::Scene> firstScene() const;
+
+    LaunchOptions options_;
+};
+
+} // namespace zanthorel

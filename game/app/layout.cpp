@@ -1,0 +1,26 @@
+#include "game/app/layout.h"
+
+#include "game/app/game_state.h"
+
+namespace zanthorel {
+
+float POSX() {
+    const ze::Size size = My_ScreenSize;
+    return size.width < size.height ? size.width / 768 : size.width / 1024;
+}
+
+float POSY() {
+    const ze::Size size = My_ScreenSize;
+    return size.width > size.height ? size.height / 768 : size.height / 1024;
+}
+
+float MeanUnit() {
+    return (POSX() + POSY()) / 2;
+}
+
+ze::Vec2 layoutPoint(double x, double y) {
+    return {static_cast<float>(x * static_cast<double>(POSX())),
+            static_cast<float>(y * static_cast<double>(POSY()))};
+}
+
+} // namespace zanthorel

@@ -1,0 +1,173 @@
+#include "game/play/play_area.h"
+
+#include "engine/actions/actions.h"
+#include "engine/core/scene.h"
+#include "engine/core/sprite.h"
+#include "engine/platform/random.h"
+#include "engine/text/label.h"
+#include "game/app/demo_class.h"
+#include "game/app/game_state.h"
+#include "game/app/layout.h"
+#include "game/app/navigation.h"
+#include "game/play/hint_animation.h"
+#include "game/play/particle_setup.h"
+#include "game/play/resource_name.h"
+#include "skeleton/skeleton_node.h"
+
+namespace zanthorel {
+
+namespace {
+
+// Drawing order of the board.
+constexpr int kPartZ = -2;
+constexpr int kPartShadowZ = -1;
+constexpr int kBackgroundZ = 0;
+constexpr int kWholeShadowZ = 1;
+constexpr int kHelpButtonZ = 2;
+constexpr int kWholeFruitZ = 3;
+constexpr int kCharacterZ = 10;
+constexpr int kNameLabelZ = 20;
+constexpr int kHintZ = 40;
+constexpr int kParticlesZ = 50;
+
+constexpr std::array<ze::Color3B, 5> kPartColors{{
+    {90, 181, 192},
+    {90, 142, 192},
+    {192, 140, 90},
+    {192, 90, 94},
+    {90, 192, 154},
+}};
+
+} // namespace
+
+std::unique_ptr<ze::Scene> PlayArea::scene() {
+    auto scene = ze::Scene::create();
+    scene->addChild(std::make_unique<PlayArea>());
+    return scene;
+}
+
+PlayArea::PlayArea() : PlayArea(fruitStyle()) {}
+
+PlayArea::PlayArea(const PlayAreaStyle& style) : style_(style) {
+    build();
+}
+
+void PlayArea::build() {
+    Hint_Position = layoutPoint(512, 384);
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    demoClass::ZEVPromotion_HideMoreButton();
+    isQusEnabled = false;
+    if (style_.forcesEasy) isEasy = true;
+
+    Background = addBoardSprite("backgrounds_ipad.png", {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
+                                kBackgroundZ);
+    if (isIphone5) {
+        // Tall phones: the whole screen is compressed horizontally, the background
+        // stretched back so that it still fills the width.
+        Background->setScaleX(1.25f * POSX());
+        setScaleX(0.8f * POSX());
+    }
+
+    isAppritiationSound = true;
+
+    Help_Button = addBoardSprite("help_button.png",
+                                 isIphone5 ? layoutPoint(-174, 842) : layoutPoint(-74, 842), kHelpButtonZ);
+
+    isLevelComplete = false;
+    isAnimationVisible = false;
+    Animation_Rotation = 0;
+
+    Hint = addChild(std::make_unique<HintAnimation>(), kHintZ);
+
+    scheduleOnce(
+        "Fire_Devide_Action", [this] { Fire_Devide_Action(); }, 0.1f);
+
+    if (isEasy) {
+        const ze::Vec2 inside = isIphone5 ? layoutPoint(-84, 714) : layoutPoint(44, 714);
+        Help_Button->runAction(ze::easeBackInOut(ze::moveTo(0.5f, inside)));
+    }
+
+    Part_Colors = kPartColors;
+    Selected_Part = -1;
+    Color_Index = static_cast<int>(ze::arc4random() % 5);
+
+    Create_Sedow();
+    Create_Fruit();
+    create_SettingPanel();
+
+    auto label = ze::Label::create(Current_Name, style_.nameFont, 80);
+    label->setScale(MeanUnit());
+    label->setColor({255, 0, 0});
+    label->setPosition(layoutPoint(-500, 690));
+    Name_Label = addChild(std::move(label), kNameLabelZ);
+
+    Part_Placed.fill(false);
+
+    Particles = addChild(std::make_unique<ParticleSetup>(), kParticlesZ);
+}
+
+ze::Sprite* PlayArea::addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder) {
+    ze::Sprite* sprite = addChild(ze::Sprite::create(file), zOrder);
+    sprite->setScale(POSX(), POSY());
+    sprite->setPosition(position);
+    return sprite;
+}
+
+void PlayArea::Set_Part_Position() {
+    lookUpLevel(style_.catalogue(), Current_Level, *this);
+}
+
+void PlayArea::Create_Sedow() {
+    Whole_Sedow =
+        addBoardSprite(resourceName(style_.wholeShadow, Current_Level), layoutPoint(512, 384), kWholeShadowZ);
+    Set_Part_Position();
+    for (int i = 0; i < Current_Level_Part; ++i) {
+        Part_Sedow[i] = addBoardSprite(resourceName(style_.partShadow, Current_Level, i + 1),
+                                       Part_Position[i], kPartShadowZ);
+    }
+}
+
+void PlayArea::Create_Fruit() {
+    const bool hard = !isEasy;
+    Whole_Fruit =
+        addBoardSprite(resourceName(hard ? style_.hardWholePicture : style_.wholePicture, Current_Level),
+                       layoutPoint(512, 384), kWholeFruitZ);
+    if (hard) Whole_Fruit->setColor(Part_Colors[Color_Index]);
+
+    Set_Part_Position();
+    for (int i = 0; i < Current_Level_Part; ++i) {
+        const char* pattern = hard ? style_.hardPartPicture : style_.partPicture;
+        Fruit_Part[i] = addBoardSprite(resourceName(pattern, Current_Level, i + 1), Part_Position[i], kPartZ);
+        if (hard) Fruit_Part[i]->setColor(Part_Colors[Color_Index]);
+    }
+
+    auto character = skel::SkeletonNode::create(resourceName("%s.json", Current_Animation),
+                                                resourceName("%s.atlas", Current_Animation), 1.0f);
+    character->setScale(POSX() * Animation_ScaleX, POSY() * Animation_ScaleY);
+    character->setSlotsToSetupPose();
+    character->setTimeScale(1.0f);
+    character->setPosition(Animation_Position);
+    Fruit_Animation = addChild(std::move(character), kCharacterZ);
+    Fruit_Animation->setVisible(isAnimationVisible);
+    if (Animation_Rotation != 0) Fruit_Animation->setRotation(Animation_Rotation);
+}
+
+void PlayArea::enableQus() {
+    isQusEnabled = true;
+}
+
+void PlayArea::setTrueAppritiationSound() {
+    isAppritiationSound = true;
+}
+
+void PlayArea::keyBackClicked() {
+    ze::audio().stopAllEffects();
+    leaveForLevelSelection(ze::Transition::Fade, 1.0f);
+}
+
+void PlayArea::leaveForLevelSelection(ze::Transition transition, float seconds) {
+    ze::director().replaceScene(levelSelectionScene(style_.category), transition, seconds);
+}
+
+} // namespace zanthorel

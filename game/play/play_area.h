@@ -1,0 +1,139 @@
+#pragma once
+// The play screen: the fruit (or vegetable) of Current_Level bounces, breaks
+// apart and is put together again by the child; then its character comes
+// alive, its name slides in and is spoken, and a blinking hand invites a tap.
+//
+// One implementation serves every category: what differs (catalogue, picture
+// and sound names, instruction length, counter, eye blink, pose reset) comes
+// from the PlayAreaStyle. A category's screen is a subclass that passes its
+// style; its class name is what the trace shows.
+
+#include "engine/audio/audio_engine.h"
+#include "engine/core/director.h"
+#include "engine/core/geometry.h"
+#include "engine/core/layer.h"
+#include "game/play/level_record.h"
+#include "game/play/play_area_style.h"
+
+#include <array>
+#include <memory>
+
+namespace ze {
+class Label;
+class Menu;
+class MenuItem;
+class MenuItemImage;
+class Scene;
+class Sprite;
+} // namespace ze
+
+namespace skel {
+class SkeletonNode;
+}
+
+namespace zanthorel {
+
+class HintAnimation;
+class ParticleSetup;
+
+class PlayArea : public ze::Layer, public LevelRecord {
+public:
+    // A new scene holding a new fruit play screen for Current_Level.
+    static std::unique_ptr<ze::Scene> scene();
+
+    PlayArea();
+
+    // ---- Board (building)
+    void Set_Part_Position();
+    void Create_Sedow();
+    void Create_Fruit();
+    void enableQus();
+    void setTrueAppritiationSound();
+
+    // ---- Split and scatter at the start of the level
+    void Fire_Devide_Action();
+    void Devide_Fruit();
+
+    // ---- Praise and completion
+    void ApprisiasionSound();
+    void checkLevelComplete();
+    void PlayFruitsName();
+    void EyeBlink();
+    void displayHint();
+
+    // ---- Settings panel
+    void create_SettingPanel();
+    void ActionOnSettingPanel(ze::MenuItem* item);
+    void OpenSettingPanel();
+    void HideSettingPanel();
+    void ShowSettingPanel();
+    void EnabledPanel();
+    void DisabledPanel();
+
+    // ---- Input
+    void onTouchesBegan(const ze::TouchSet& touches) override;
+    void onTouchesMoved(const ze::TouchSet& touches) override;
+    void onTouchesEnded(const ze::TouchSet& touches) override;
+    void onTouchesCancelled(const ze::TouchSet& touches) override;
+    void keyBackClicked() override;
+
+    // ---- Board
+    ze::Sprite* Background = nullptr;
+    ze::Sprite* Help_Button = nullptr;
+    ze::Sprite* Whole_Sedow = nullptr;
+    std::array<ze::Sprite*, kMaxLevelParts> Part_Sedow{};
+    ze::Sprite* Whole_Fruit = nullptr;
+    std::array<ze::Sprite*, kMaxLevelParts> Fruit_Part{};
+    skel::SkeletonNode* Fruit_Animation = nullptr;
+    ze::Label* Name_Label = nullptr;
+    HintAnimation* Hint = nullptr;
+    ParticleSetup* Particles = nullptr;
+
+    // ---- Play state
+    std::array<ze::Color3B, 5> Part_Colors{};
+    int Color_Index = 0;
+    int Selected_Part = -1; // -1 none, 0..11 a held part, kHelpHeld while the help button is held
+    ze::Vec2 Pick_Position;
+    std::array<bool, kMaxLevelParts> Part_Placed{};
+    bool isLevelComplete = false;
+    bool isNamePanelShown = false;
+    bool isAppritiationSound = false;
+    bool isQusEnabled = false;
+    bool isAnimationVisible = false;
+    ze::SoundId Effect_Id = 0;
+    ze::Vec2 Touch_Point;
+
+    // ---- Settings panel
+    ze::MenuItemImage* Setting_Button = nullptr;
+    ze::MenuItemImage* Menu_Button = nullptr;
+    ze::MenuItemImage* Sound_Button = nullptr;
+    ze::MenuItemImage* Share_Button = nullptr;
+    ze::Menu* Setting_Panel = nullptr;
+    bool isSettingPanelOpen = false;
+
+    static constexpr int kHelpHeld = 50;
+
+protected:
+    explicit PlayArea(const PlayAreaStyle& style);
+
+private:
+    void build();
+    // A board picture: scaled by the layout units, at `position`, with `zOrder`.
+    ze::Sprite* addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder);
+    ze::Vec2 touchPoint(const ze::TouchSet& touches) const;
+    void pickPart(int index);
+    void snapPart(int index);
+    void holdHelpButton();
+    void tapCharacter();
+    void resetCharacterPose();
+    void foldOut(bool withClick, bool eased, float enableAfter);
+    void foldIn();
+    void toggleSound();
+    void shareScreen();
+    void leaveForLevelSelection(ze::Transition transition, float seconds);
+    std::array<ze::MenuItemImage*, 3> foldingItems() const;
+
+    const PlayAreaStyle& style_;
+};
+
+} // namespace zanthorel

@@ -1,0 +1,135 @@
+// Praise after a snap, the finished puzzle turning into the animated
+// character with its name, and the taps on the character afterwards. Voice
+// lines are spaced by one gate (isAppritiationSound): closed while a line
+// plays, reopened by a delayed setTrueAppritiationSound.
+#include "engine/actions/actions.h"
+#include "engine/core/sprite.h"
+#include "engine/input/menu_item.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "engine/text/label.h"
+#include "game/app/game_state.h"
+#include "game/app/layout.h"
+#include "game/play/hint_animation.h"
+#include "game/play/particle_setup.h"
+#include "game/play/play_area.h"
+#include "game/play/resource_name.h"
+#include "skeleton/skeleton_node.h"
+
+namespace zanthorel {
+
+namespace {
+
+struct PraiseLine {
+    const char* sound;
+    float gateSeconds; // the gate reopens after this long
+};
+
+constexpr std::array<PraiseLine, 8> kPraise{{
+    {"awesome.mp3", 1.5f},
+    {"excellent .mp3", 1.2f},
+    {"good job.mp3", 1.2f},
+    {"so smart.mp3", 1.4f},
+    {"that's perfect .mp3", 1.5f},
+    {"very good .mp3", 1.3f},
+    {"well done.mp3", 1.3f},
+    {"wonderful .mp3", 1.3f},
+}};
+
+constexpr ze::Vec2 kOutOfReach{10000, 10000};
+
+} // namespace
+
+void PlayArea::ApprisiasionSound() {
+    ze::log("Lan : %d", LanguageID);
+    if (!isAppritiationSound) return;
+    if (ze::rand() % 2 != 0) return; // half of the snaps get no praise
+    isAppritiationSound = false;
+    const PraiseLine& praise = kPraise[ze::arc4random() & 7];
+    scheduleOnce(
+        "setTrueAppritiationSound", [this] { setTrueAppritiationSound(); }, praise.gateSeconds);
+    ze::audio().playEffect(praise.sound);
+}
+
+void PlayArea::checkLevelComplete() {
+    for (int i = 0; i < Current_Level_Part; ++i) {
+        if (!Part_Placed[i]) return;
+    }
+    isLevelComplete = true;
+    ++*style_.completionCounter;
+
+    // Replaces the kind and point of the placement burst this snap requested,
+    // which keeps its firing time: one burst, at the top centre.
+    Particles->ResetParticle(true, layoutPoint(512, 768), 0.1f);
+
+    Help_Button->setVisible(false);
+    Help_Button->setPosition(kOutOfReach);
+
+    Fruit_Animation->runAction(ze::sequence(ze::delay(1.0f), ze::show()));
+    Fruit_Animation->clearTrack(0);
+    resetCharacterPose();
+    Fruit_Animation->setTimeScale(0.8f);
+    Fruit_Animation->addAnimation(0, "idle", true, 0);
+    schedule(
+        "EyeBlink", [this] { EyeBlink(); }, 2.0f);
+
+    const float M = MeanUnit();
+    Name_Label->runAction(
+        ze::easeBackInOut(ze::sequence(ze::delay(1.0f), ze::moveTo(0.5f, layoutPoint(512, 690)))));
+    Name_Label->runAction(ze::repeatForever(ze::sequence(ze::scaleTo(0.5f, 1.2f * M), ze::scaleTo(0.5f, M))));
+
+    scheduleOnce(
+        "PlayFruitsName", [this] { PlayFruitsName(); }, 1.5f);
+
+    auto hideAfterASecond = [] { return ze::sequence(ze::delay(1.0f), ze::hide()); };
+    Whole_Sedow->runAction(hideAfterASecond());
+    for (int i = 0; i < Current_Level_Part; ++i) {
+        Fruit_Part[i]->runAction(hideAfterASecond());
+        Part_Sedow[i]->runAction(hideAfterASecond());
+    }
+
+    scheduleOnce(
+        "displayHint", [this] { displayHint(); }, 1.5f);
+}
+
+void PlayArea::resetCharacterPose() {
+    if (style_.poseReset == PoseReset::BonesAndSlots) {
+        Fruit_Animation->setToSetupPose();
+    } else {
+        Fruit_Animation->setSlotsToSetupPose();
+    }
+}
+
+void PlayArea::PlayFruitsName() {
+    ze::log("Lan : %d", LanguageID);
+    if (!isAppritiationSound) return;
+    Effect_Id = ze::audio().playEffect("other button.mp3");
+    isAppritiationSound = false;
+    scheduleOnce(
+        "setTrueAppritiationSound", [this] { setTrueAppritiationSound(); }, 1.5f);
+    ze::audio().playEffect(resourceName(style_.nameSound, Current_Level));
+}
+
+void PlayArea::EyeBlink() {
+    if (!style_.blinkEveryTime && ze::rand() % 2 != 0) return;
+    Fruit_Animation->addAnimation(0, "idle_eyeblink", false, 0);
+    Fruit_Animation->addAnimation(0, "idle", true, 0);
+}
+
+void PlayArea::displayHint() {
+    Hint->BlinkHint(Hint_Position);
+}
+
+void PlayArea::tapCharacter() {
+    ze::audio().stopEffect(Effect_Id);
+    Hint->HideHint();
+    PlayFruitsName();
+    if (isNamePanelShown) return;
+    OpenSettingPanel();
+    const float M = MeanUnit();
+    Menu_Button->runAction(
+        ze::repeatForever(ze::sequence(ze::scaleTo(0.3f, 1.2f * M), ze::scaleTo(0.3f, M))));
+    isNamePanelShown = true;
+}
+
+} // namespace zanthorel

@@ -1,0 +1,122 @@
+// The child's side of the puzzle: pick a part up, drag it 100 units above the
+// finger, snap it onto its home inside a 40 x 40 square or let it fly back;
+// hold the help button to peek at the whole fruit; tap the finished character.
+#include "engine/actions/actions.h"
+#include "engine/core/sprite.h"
+#include "engine/platform/log.h"
+#include "game/app/game_state.h"
+#include "game/app/layout.h"
+#include "game/effects/effects.h"
+#include "game/play/particle_setup.h"
+#include "game/play/play_area.h"
+#include "skeleton/skeleton_node.h"
+
+namespace zanthorel {
+
+namespace {
+
+constexpr int kHeldZ = 10;
+constexpr float kLiftAboveFinger = 100;
+constexpr float kSnapHalfSide = 20; // in layout units
+constexpr float kSnapSide = 40;     // in layer units
+
+void logPoint(ze::Vec2 p) {
+    ze::log("ccp(POSX*%2.0f,POSY*%2.0f)", p.x, p.y);
+}
+
+} // namespace
+
+ze::Vec2 PlayArea::touchPoint(const ze::TouchSet& touches) const {
+    return convertTouchToNodeSpace(touches.front());
+}
+
+void PlayArea::onTouchesBegan(const ze::TouchSet& touches) {
+    if (touches.empty()) return;
+    Touch_Point = touchPoint(touches);
+    logPoint(Touch_Point);
+
+    for (int i = 0; i < Current_Level_Part; ++i) {
+        ze::Sprite* part = Fruit_Part[i];
+        if (!part->getBoundingBox().containsPoint(Touch_Point) || Part_Placed[i] ||
+            part->numberOfRunningActions() > 0 || Whole_Fruit->isVisible())
+            continue;
+        pickPart(i);
+        break;
+    }
+
+    if (Help_Button->getBoundingBox().containsPoint(Touch_Point) && !isLevelComplete && Selected_Part == -1 &&
+        isQusEnabled) {
+        holdHelpButton();
+        return;
+    }
+
+    if (Fruit_Animation->getBoundingBox().containsPoint(Touch_Point) && isLevelComplete) tapCharacter();
+}
+
+void PlayArea::pickPart(int index) {
+    ze::Sprite* part = Fruit_Part[index];
+    ze::audio().stopEffect(Effect_Id);
+    Effect_Id = ze::audio().playEffect(style_.tapSound);
+    Selected_Part = index;
+    Pick_Position = part->getPosition();
+    part->setZOrder(kHeldZ);
+    part->setPosition(Touch_Point.x, Touch_Point.y + kLiftAboveFinger * POSY());
+    HideSettingPanel();
+}
+
+void PlayArea::holdHelpButton() {
+    ze::audio().stopEffect(Effect_Id);
+    Effect_Id = ze::audio().playEffect("other button.mp3");
+    Selected_Part = kHelpHeld;
+    Whole_Fruit->setVisible(true);
+    Effects::ShakingJelly_Square(Help_Button, 0.2f, 0.1f);
+}
+
+void PlayArea::onTouchesMoved(const ze::TouchSet& touches) {
+    if (touches.empty()) return;
+    Touch_Point = touchPoint(touches);
+    if (Selected_Part == -1 || Selected_Part == kHelpHeld) return;
+
+    ze::Sprite* part = Fruit_Part[Selected_Part];
+    part->setPosition(Touch_Point.x, Touch_Point.y + kLiftAboveFinger * POSY());
+    logPoint(Touch_Point);
+
+    const ze::Vec2 home = Part_Position[Selected_Part];
+    const ze::Rect snapSquare(home.x - kSnapHalfSide * POSX(), home.y - kSnapHalfSide * POSY(), kSnapSide,
+                              kSnapSide);
+    if (snapSquare.containsPoint(part->getPosition())) snapPart(Selected_Part);
+}
+
+void PlayArea::snapPart(int index) {
+    ze::Sprite* part = Fruit_Part[index];
+    const ze::Vec2 home = Part_Position[index];
+    Part_Placed[index] = true;
+    ze::audio().playEffect("fruit put.mp3");
+    // Turn to 720 degrees the long way: two full spins while it slides home.
+    part->runAction(ze::spawn(ze::rotateBy(0.2f, 720 - part->getRotation()), ze::moveTo(0.2f, home)));
+    Particles->ResetParticle(false, home, 0.3f);
+    ApprisiasionSound();
+    ShowSettingPanel();
+    Selected_Part = -1;
+    checkLevelComplete();
+}
+
+void PlayArea::onTouchesEnded(const ze::TouchSet& touches) {
+    if (!touches.empty()) Touch_Point = touchPoint(touches);
+    if (Selected_Part == kHelpHeld) {
+        Whole_Fruit->setVisible(false);
+        Selected_Part = -1;
+    } else if (Selected_Part != -1) {
+        ShowSettingPanel();
+        Fruit_Part[Selected_Part]->runAction(ze::easeBackInOut(ze::moveTo(0.3f, Pick_Position)));
+        Selected_Part = -1;
+    }
+}
+
+// A gesture the system takes away ends like a lifted finger, so a held part
+// flies back instead of staying stuck in mid-air.
+void PlayArea::onTouchesCancelled(const ze::TouchSet& touches) {
+    onTouchesEnded(touches);
+}
+
+} // namespace zanthorel

@@ -1,0 +1,38 @@
+// Command line of the zanthorel executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zanthorel::host {
+
+struct CliOptions {
+    int width = 1024; // window size in pixels
+    int height = 768;
+    bool fullscreen = false;
+    bool headless = false;
+    unsigned seed = 0;
+    bool seedGiven = false;
+    std::string scriptFile;
+    std::string traceFile;
+    std::string shotsDir;
+    std::optional<double> until; // simulated seconds
+    std::string dataDir;         // empty: the per-user default
+    std::string contentDir;      // empty: the build's content folder
+    std::string scene;
+    int level = 0; // 0: not given
+    bool hard = false;
+    bool help = false;
+};
+
+struct CliResult {
+    CliOptions options;
+    std::string error;                 // empty when the command line was understood
+    std::vector<std::string> warnings; // values that were replaced by defaults
+};
+
+CliResult parseCommandLine(const std::vector<std::string>& args);
+const char* usageText();
+
+} // namespace zanthorel::host

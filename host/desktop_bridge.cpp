@@ -1,0 +1,56 @@
+#include "host/desktop_bridge.h"
+
+#include "engine/platform/log.h"
+#include "engine/platform/time_of_day.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace zanthorel::host {
+namespace fs = std::filesystem;
+
+namespace {
+
+// "zanthorel-2025-06-01-142501.png", or with "-2", "-3" ... when that name is taken, so an
+// earlier shared picture is never overwritten.
+fs::path sharedPictureName(const fs::path& folder) {
+    std::time_t now = static_cast<std::time_t>(ze::timeOfDay().seconds);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    const std::string base = std::string("zanthorel-") + stamp;
+    fs::path candidate = folder / (base + ".png");
+    for (int n = 2; fs::exists(candidate); ++n)
+        candidate = folder / (base + "-" + std::to_string(n) + ".png");
+    return candidate;
+}
+
+} // namespace
+
+void DesktopBridge::showFullScreenAd() {
+    ze::log("Full-screen ad: none on the desktop");
+}
+
+void DesktopBridge::openShareSheet(const std::string& imagePath) {
+    std::error_code error;
+    if (!fs::is_regular_file(imagePath, error)) {
+        ze::log("Share: no picture at %s", imagePath.c_str());
+        return;
+    }
+    fs::create_directories(picturesDir_, error);
+    const fs::path target = sharedPictureName(picturesDir_);
+    if (!fs::copy_file(imagePath, target, error)) {
+        ze::log("Share: cannot copy %s to %s: %s", imagePath.c_str(), target.c_str(),
+                error.message().c_str());
+        return;
+    }
+    ze::log("Share: picture saved as %s", target.c_str());
+}
+
+void DesktopBridge::mainActivityBackKey() {
+    ze::log("Back Key Click");
+}
+
+} // namespace zanthorel::host

@@ -1,0 +1,136 @@
+#include "host/game_session.h"
+
+#include "host/app_factory.h"
+#include "host/paths.h"
+
+#include "engine/core/application.h"
+#include "engine/core/director.h"
+#include "engine/input/input_queue.h"
+#include "engine/platform/log.h"
+#include "engine/platform/trace.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zanthorel::host {
+namespace {
+
+// Script times are decimals; a frame whose clock is a rounding error short of t still counts.
+constexpr double kTimeTolerance = 1e-6;
+
+} // namespace
+
+GameSession::GameSession(const CliOptions& options) : options_(options), endTime_(options.until) {}
+
+GameSession::~GameSession() {
+    app_.reset();
+    if (engineStarted_) ze::shutdownEngine();
+    ze::setTraceSink(nullptr);
+}
+
+bool GameSession::start(ze::EngineConfig config) {
+    if (!options_.traceFile.empty()) {
+        if (trace_.open(options_.traceFile))
+            ze::setTraceSink([this](double time, std::string_view kind, std::string_view details) {
+                trace_.write(time, std::string(kind), std::string(details));
+            });
+    }
+    config.contentDir = options_.contentDir.empty() ? defaultContentDir() : options_.contentDir;
+    config.writableDir = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+    if (options_.seedGiven) config.seed = options_.seed;
+    engineStarted_ = ze::initEngine(config);
+    if (!engineStarted_) return false;
+    if (!options_.traceFile.empty() && !trace_.isOpen())
+        ze::log("Trace: cannot write %s, running without a trace", options_.traceFile.c_str());
+
+    loadScript();
+    app_ = createHostApplication(options_);
+    if (!app_ || !app_->applicationDidFinishLaunching()) {
+        ze::log("The application did not start");
+        return false;
+    }
+    return true;
+}
+
+void GameSession::loadScript() {
+    if (options_.scriptFile.empty()) return;
+    std::ifstream in(options_.scriptFile);
+    if (!in) {
+        ze::log("Script: cannot read %s, running without it", options_.scriptFile.c_str());
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    script_ = parseScript(text.str());
+    for (const std::string& error : script_.errors)
+        ze::log("%s", error.c_str());
+}
+
+double GameSession::lastScriptTime() const {
+    return script_.events.empty() ? 0 : script_.events.back().time;
+}
+
+bool GameSession::frame(float dt) {
+    const double now = ze::director().getTotalTime();
+    applyDueEvents(now);
+    if (quit_ || (endTime_ && now + kTimeTolerance >= *endTime_)) return false;
+    ze::director().step(dt);
+    return true;
+}
+
+void GameSession::applyDueEvents(double now) {
+    while (!quit_ && nextEvent_ < script_.events.size() &&
+           script_.events[nextEvent_].time <= now + kTimeTolerance)
+        apply(script_.events[nextEvent_++]);
+}
+
+void GameSession::apply(const ScriptEvent& event) {
+    const ze::Vec2 point(event.x, event.y);
+    switch (event.command) {
+    case ScriptCommand::Down:
+        ze::queueTouchBegan(0, point);
+        break;
+    case ScriptCommand::Move:
+        ze::queueTouchMoved(0, point);
+        break;
+    case ScriptCommand::Up:
+        ze::queueTouchEnded(0, point);
+        break;
+    case ScriptCommand::Back:
+        ze::queueBackKey();
+        break;
+    case ScriptCommand::Background:
+        pause(PauseReason::Background);
+        break;
+    case ScriptCommand::Foreground:
+        resume(PauseReason::Background);
+        break;
+    case ScriptCommand::Shot:
+        saveShot(event.name);
+        break;
+    case ScriptCommand::Quit:
+        quit_ = true;
+        break;
+    }
+}
+
+void GameSession::saveShot(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path folder = options_.shotsDir.empty() ? fs::path("shots") : fs::path(options_.shotsDir);
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const bool hasExtension = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+    const std::string path = (folder / (hasExtension ? name : name + ".png")).string();
+    if (ze::director().saveScreenshot(path)) ze::trace("shot", path);
+}
+
+void GameSession::pause(PauseReason reason) {
+    if (pauseReasons_.add(reason) && app_) app_->applicationDidEnterBackground();
+}
+
+void GameSession::resume(PauseReason reason) {
+    if (pauseReasons_.remove(reason) && app_) app_->applicationWillEnterForeground();
+}
+
+} // namespace zanthorel::host

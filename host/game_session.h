@@ -1,0 +1,63 @@
+// One run of the game, shared by the window host and the headless runner: the trace file, the
+// engine, the application, the pause reasons and the input script.
+#pragma once
+
+#include "host/cli_options.h"
+#include "host/pause_reasons.h"
+#include "host/script.h"
+#include "host/trace_file.h"
+
+#include "engine/core/engine.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ze {
+class Application;
+}
+
+namespace zanthorel::host {
+
+class GameSession {
+public:
+    explicit GameSession(const CliOptions& options);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Opens the trace, starts the engine on `config` (the session fills in the directories and
+    // the seed), reads the script and launches the application. False when the engine or the
+    // application fails to start.
+    bool start(ze::EngineConfig config);
+
+    // One frame: applies the script events that are due, then steps the director by dt.
+    // False, without stepping, once the run is over (quit, or the end time reached).
+    bool frame(float dt);
+
+    void pause(PauseReason reason);
+    void resume(PauseReason reason);
+    void quit() { quit_ = true; }
+    // When the run stops by itself; none: only a quit ends it.
+    void setEndTime(std::optional<double> seconds) { endTime_ = seconds; }
+    // Time of the last script event (0 without events).
+    double lastScriptTime() const;
+
+private:
+    void applyDueEvents(double now);
+    void apply(const ScriptEvent& event);
+    void saveShot(const std::string& name);
+    void loadScript();
+
+    CliOptions options_;
+    TraceFile trace_;
+    std::unique_ptr<ze::Application> app_;
+    bool engineStarted_ = false;
+    PauseReasons pauseReasons_;
+    Script script_;
+    size_t nextEvent_ = 0;
+    bool quit_ = false;
+    std::optional<double> endTime_;
+};
+
+} // namespace zanthorel::host

@@ -1,0 +1,24 @@
+// zanthorel: the game in a window, or headless with --headless.
+#include "host/cli_options.h"
+#include "host/run_modes.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace zanthorel::host;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const CliResult parsed = parseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "zanthorel: %s\n\n%s", parsed.error.c_str(), usageText());
+        return kExitUsage;
+    }
+    if (parsed.options.help) {
+        std::fputs(usageText(), stdout);
+        return kExitOk;
+    }
+    for (const std::string& warning : parsed.warnings)
+        std::fprintf(stderr, "zanthorel: %s\n", warning.c_str());
+    return parsed.options.headless ? runHeadless(parsed.options) : runWindow(parsed.options);
+}

@@ -1,0 +1,31 @@
+// Input scripts for headless runs: one event per line, "<t> <command> [args]", '#' starts a
+// comment. t is simulated seconds since the start of the run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zanthorel::host {
+
+enum class ScriptCommand { Down, Move, Up, Back, Background, Foreground, Shot, Quit };
+
+struct ScriptEvent {
+    double time = 0;
+    ScriptCommand command = ScriptCommand::Quit;
+    float x = 0, y = 0; // window pixels, y down (down, move, up)
+    std::string name;   // screenshot name (shot)
+    int line = 0;
+};
+
+struct Script {
+    std::vector<ScriptEvent> events; // sorted by time, ties kept in file order
+    std::vector<std::string> errors; // one message per rejected line, naming its number
+};
+
+Script parseScript(const std::string& text);
+
+// A screenshot name must stay inside the shots folder: letters, digits, '_', '-', '.', not
+// starting with '.'.
+bool isSafeShotName(const std::string& name);
+
+} // namespace zanthorel::host

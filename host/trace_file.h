@@ -1,0 +1,29 @@
+// Writes trace lines "<t> <kind> <details>" (t in seconds, three decimals) to a file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace zanthorel::host {
+
+class TraceFile {
+public:
+    TraceFile() = default;
+    ~TraceFile();
+    TraceFile(const TraceFile&) = delete;
+    TraceFile& operator=(const TraceFile&) = delete;
+
+    // Creates or truncates the file, and its folder; false (and nothing written later) when it
+    // cannot.
+    bool open(const std::string& path);
+    bool isOpen() const { return file_ != nullptr; }
+    void write(double seconds, const std::string& kind, const std::string& details);
+
+    // The line exactly as written, without its newline.
+    static std::string formatLine(double seconds, const std::string& kind, const std::string& details);
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+} // namespace zanthorel::host

@@ -1,0 +1,112 @@
+#include "host/game_session.h"
+#include "host/lifecycle_event.h"
+#include "host/run_modes.h"
+
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/input/input_queue.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+namespace zanthorel::host {
+namespace {
+
+// Further behind than this (a debugger stop, a dragged window), the clock catches up at once
+// instead of racing through the missed frames.
+constexpr double kMaxLagSeconds = 0.25;
+
+struct SdlWindow {
+    SDL_Window* window = nullptr;
+    ~SdlWindow() {
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+void pumpEvents(GameSession& session) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        LifecycleEvent lifecycle = lifecycleEvent(event);
+        switch (lifecycle.kind) {
+        case LifecycleKind::Pause:
+            session.pause(lifecycle.reason);
+            break;
+        case LifecycleKind::Resume:
+            session.resume(lifecycle.reason);
+            break;
+        case LifecycleKind::Quit:
+            session.quit();
+            break;
+        case LifecycleKind::None:
+            ze::handleSdlEvent(event);
+            break;
+        }
+    }
+}
+
+// Sleeps until the real clock reaches the simulated one.
+class FramePacer {
+public:
+    void wait(double simulatedSeconds) {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        double real = static_cast<double>(SDL_GetPerformanceCounter() - start_) / frequency + offset_;
+        if (real - simulatedSeconds > kMaxLagSeconds)
+            offset_ -= real - simulatedSeconds;
+        else if (simulatedSeconds > real)
+            SDL_Delay(static_cast<Uint32>((simulatedSeconds - real) * 1000));
+    }
+
+private:
+    Uint64 start_ = SDL_GetPerformanceCounter();
+    double offset_ = 0;
+};
+
+} // namespace
+
+int runWindow(const CliOptions& options) {
+    SdlWindow host;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "zanthorel: no display to open a window on (%s)\n", SDL_GetError());
+        return kExitNoWindow;
+    }
+    // With no display SDL falls back to drivers that show nothing.
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen" || driver == "dummy") {
+        std::fprintf(stderr, "zanthorel: no display to open a window on (use --headless)\n");
+        return kExitNoWindow;
+    }
+    // An OpenGL window from the start: otherwise SDL re-creates it for the OpenGL renderer,
+    // hiding and showing it, which would pause and resume the game at once.
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    host.window = SDL_CreateWindow("Zanthorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, flags);
+    if (!host.window) {
+        std::fprintf(stderr, "zanthorel: cannot open a window (%s)\n", SDL_GetError());
+        return kExitNoWindow;
+    }
+
+    {
+        GameSession session(options);
+        ze::EngineConfig config;
+        config.backend = ze::RenderBackend::Window;
+        config.window = host.window;
+        if (!session.start(config)) return kExitFailed;
+
+        FramePacer pacer;
+        double simulated = 0;
+        for (;;) {
+            pumpEvents(session);
+            const auto dt = static_cast<float>(ze::director().getAnimationInterval());
+            if (!session.frame(dt)) break;
+            simulated += dt;
+            pacer.wait(simulated);
+        }
+    } // the engine shuts down before the window goes
+    return kExitOk;
+}
+
+} // namespace zanthorel::host

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "skeleton/loaded.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skel {
+
+// One page image of an atlas.
+struct AtlasPage {
+    std::string image; // file name, relative to the atlas
+    int width = 0;     // pixels; 0 until known (from "size:" or from the loaded image)
+    int height = 0;
+    bool smooth = true; // false for the "Nearest" filter
+};
+
+// One picture inside a page. Pixel units, page origin top-left, y down.
+struct AtlasRegion {
+    std::string name;
+    int page = 0;
+    int x = 0, y = 0;
+    int width = 0, height = 0;    // upright size of the stored picture
+    int offsetX = 0, offsetY = 0; // transparent margins trimmed at the left and bottom
+    int originalWidth = 0, originalHeight = 0;
+    int degrees = 0; // how far the picture is turned clockwise in the page: 0, 90, 180, 270
+};
+
+struct Atlas {
+    std::vector<AtlasPage> pages;
+    std::vector<AtlasRegion> regions;
+
+    // First region with that name, or null.
+    const AtlasRegion* findRegion(std::string_view name) const;
+};
+
+Loaded<Atlas> parseAtlas(std::string_view text);
+
+} // namespace skel

@@ -1,0 +1,67 @@
+#include "skeleton/character_files.h"
+
+#include "skeleton/atlas.h"
+#include "skeleton/skeleton_json.h"
+
+#include "engine/platform/file_utils.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
+
+#include <SDL_render.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace skel {
+
+namespace {
+
+bool readTextFile(const std::string& name, std::string& text) {
+    std::ifstream file(ze::fullPathForFilename(name), std::ios::binary);
+    if (!file) return false;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    text = contents.str();
+    return true;
+}
+
+// The folder part of a resource name, with its trailing '/', or nothing.
+std::string folderOf(const std::string& name) {
+    const auto slash = name.find_last_of('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+Loaded<CharacterFiles> failure(const std::string& file, const std::string& cause) {
+    return {{}, file + ": " + cause};
+}
+
+} // namespace
+
+Loaded<CharacterFiles> loadCharacterFiles(const std::string& skeletonFile, const std::string& atlasFile,
+                                          float scale) {
+    std::string text;
+    if (!readTextFile(atlasFile, text)) return failure(atlasFile, "cannot be read");
+    auto atlas = parseAtlas(text);
+    if (!atlas.ok()) return failure(atlasFile, atlas.error);
+
+    CharacterFiles files;
+    for (auto& page : atlas.value.pages) {
+        const std::string image = folderOf(atlasFile) + page.image;
+        auto texture = ze::textureCache().addImage(image);
+        if (!texture) return failure(atlasFile, "page image '" + image + "' cannot be loaded");
+        if (page.width == 0) {
+            page.width = texture->getWidth();
+            page.height = texture->getHeight();
+        }
+        if (!page.smooth) SDL_SetTextureScaleMode(texture->sdl(), SDL_ScaleModeNearest);
+        files.pages.push_back(std::move(texture));
+    }
+
+    if (!readTextFile(skeletonFile, text)) return failure(skeletonFile, "cannot be read");
+    auto data = parseSkeletonJson(text, atlas.value, scale);
+    if (!data.ok()) return failure(skeletonFile, data.error);
+    files.data = std::move(data.value);
+    return {std::move(files), {}};
+}
+
+} // namespace skel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "skeleton/animation.h"
+#include "skeleton/color.h"
+#include "skeleton/region_attachment.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skel {
+
+// Setup pose of a bone, relative to its parent.
+struct BoneData {
+    std::string name;
+    int parent = -1; // index of an earlier bone, -1 for a root
+    float length = 0, x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+};
+
+struct SlotData {
+    std::string name;
+    int bone = 0;
+    Color color;
+    int attachment = -1; // setup attachment: index into SkeletonData::attachments, -1 none
+    // The slot's entries of the default skin: name -> index into SkeletonData::attachments,
+    // -1 for attachment kinds that are not drawn.
+    std::map<std::string, int, std::less<>> skin;
+};
+
+// Everything read from a skeleton file; shared by every skeleton made from it.
+struct SkeletonData {
+    std::vector<BoneData> bones;
+    std::vector<SlotData> slots; // draw order
+    std::vector<RegionAttachment> attachments;
+    std::vector<Animation> animations;
+
+    const Animation* findAnimation(std::string_view name) const;
+    int findBone(std::string_view name) const; // -1 when absent
+    int findSlot(std::string_view name) const;
+};
+
+} // namespace skel

@@ -1,0 +1,256 @@
+// Checks of the puzzle pictures against the level catalogues: parts tile the
+// whole picture in every set, homes lie inside the item, start places and
+// character placement keep to the board rules.
+
+#include "content/common/png.h"
+#include "game/play/level_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using zanthorel::DesignPoint;
+using zanthorel::LevelEntry;
+
+const std::filesystem::path kContent = ZANTHOREL_CONTENT_DIR;
+
+std::string name(const char* pattern, int a, int b = 0) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, pattern, a, b);
+    return buffer;
+}
+
+struct Category {
+    const char* label;
+    std::span<const LevelEntry> levels;
+    const char* prefix; // of the picture names
+    bool hasHardSet;
+};
+
+std::vector<Category> categories() {
+    return {{"fruit", zanthorel::fruitLevels(), "Fruits", true},
+            {"vegetable", zanthorel::vegetableLevels(), "Vagitable", false}};
+}
+
+// Levels whose layout numbers were given with the game rather than chosen with the pictures.
+bool givenLayout(const Category& c, int level) {
+    static const int fruits[] = {1, 14, 18, 61}, vegetables[] = {1, 17, 31};
+    return c.hasHardSet ? std::ranges::count(fruits, level) > 0 : std::ranges::count(vegetables, level) > 0;
+}
+
+struct PictureSet {
+    std::string whole, part;
+};
+
+std::vector<PictureSet> pictureSets(const Category& c) {
+    const std::string p = c.prefix;
+    std::vector<PictureSet> sets = {{p + "_%d.png", p + "_%d_Part_%d.png"},
+                                    {p + "_Sedow_%d.png", p + "_Sedow_%d_Part_%d.png"}};
+    if (c.hasHardSet) sets.push_back({"Fruits_Color_%d.png", "Fruits_Color_%d_Part_%d.png"});
+    return sets;
+}
+
+// A missing or broken picture fails the test and gives an empty image, which the checks skip.
+content::Image load(const std::string& file) {
+    std::optional<content::Image> image = content::readPng(kContent / file);
+    if (!image) {
+        ADD_FAILURE() << "missing or broken picture \"" << file << "\"";
+        return {};
+    }
+    return *image;
+}
+
+bool loaded(const content::Image& image) {
+    return image.width > 0;
+}
+
+// Top-left pixel of a sprite drawn centred at a design point on a whole picture centred at (512, 384).
+struct Offset {
+    int x, y;
+};
+Offset spriteOrigin(DesignPoint at, const content::Image& sprite, const content::Image& whole) {
+    return {static_cast<int>(std::lround(at.x - 512 + whole.width / 2.0 - sprite.width / 2.0)),
+            static_cast<int>(std::lround(384 - at.y + whole.height / 2.0 - sprite.height / 2.0))};
+}
+
+bool transparentBorder(const content::Image& image) {
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const bool border = x < 2 || y < 2 || x >= image.width - 2 || y >= image.height - 2;
+            if (border && image.at(x, y)[3] != 0) return false;
+        }
+    return true;
+}
+
+// Composites the parts "over" each other at their homes, premultiplied, in floating point.
+std::vector<double> composite(const content::Image& whole, const std::vector<content::Image>& parts,
+                              const LevelEntry& level) {
+    std::vector<double> out(whole.rgba.size(), 0.0);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Offset o = spriteOrigin(level.homes[i], parts[i], whole);
+        for (int y = 0; y < parts[i].height; ++y)
+            for (int x = 0; x < parts[i].width; ++x) {
+                const uint8_t* s = parts[i].at(x, y);
+                if (s[3] == 0) continue;
+                const int wx = o.x + x, wy = o.y + y;
+                if (wx < 0 || wy < 0 || wx >= whole.width || wy >= whole.height) {
+                    ADD_FAILURE() << "part " << i + 1 << " reaches outside the whole picture";
+                    return out;
+                }
+                double* d = &out[(static_cast<size_t>(wy) * whole.width + wx) * 4];
+                const double a = s[3] / 255.0;
+                for (int c = 0; c < 3; ++c)
+                    d[c] = s[c] / 255.0 * a + d[c] * (1 - a);
+                d[3] = a + d[3] * (1 - a);
+            }
+    }
+    return out;
+}
+
+TEST(ItemPictures, PartsTileTheWholeInEverySet) {
+    for (const Category& c : categories())
+        for (const LevelEntry& level : c.levels)
+            for (const PictureSet& set : pictureSets(c)) {
+                SCOPED_TRACE(name(set.whole.c_str(), level.number));
+                const content::Image whole = load(name(set.whole.c_str(), level.number));
+                std::vector<content::Image> parts;
+                for (int i = 1; i <= level.parts; ++i)
+                    parts.push_back(load(name(set.part.c_str(), level.number, i)));
+                if (!loaded(whole) || !std::ranges::all_of(parts, loaded)) continue;
+                EXPECT_TRUE(transparentBorder(whole));
+                for (const content::Image& part : parts)
+                    EXPECT_TRUE(transparentBorder(part));
+                const std::vector<double> sum = composite(whole, parts, level);
+                int worst = 0, uncovered = 0;
+                for (size_t p = 0; p < whole.rgba.size(); p += 4) {
+                    const double a = whole.rgba[p + 3] / 255.0;
+                    for (int ch = 0; ch < 4; ++ch) {
+                        const double expected = ch == 3 ? a : whole.rgba[p + ch] / 255.0 * a;
+                        worst = std::max(
+                            worst, static_cast<int>(std::lround(std::abs(sum[p + ch] - expected) * 255)));
+                    }
+                    uncovered += whole.rgba[p + 3] > 0 && sum[p + 3] == 0;
+                }
+                EXPECT_LE(worst, 2) << "largest difference between the composited parts and the whole";
+                EXPECT_EQ(uncovered, 0) << "pixels of the item no part covers";
+            }
+}
+
+TEST(ItemPictures, EveryHomeLiesWellInsideTheItem) {
+    for (const Category& c : categories())
+        for (const LevelEntry& level : c.levels) {
+            const content::Image whole =
+                load(name((std::string(c.prefix) + "_%d.png").c_str(), level.number));
+            if (!loaded(whole)) continue;
+            for (int i = 0; i < level.parts; ++i) {
+                const int x = static_cast<int>(std::floor(level.homes[i].x - 512 + whole.width / 2.0));
+                const int y = static_cast<int>(std::floor(384 - level.homes[i].y + whole.height / 2.0));
+                bool inside = true;
+                for (int dy = -8; dy <= 8; ++dy)
+                    for (int dx = -8; dx <= 8; ++dx)
+                        if (dx * dx + dy * dy <= 64)
+                            inside &= x + dx >= 0 && y + dy >= 0 && x + dx < whole.width &&
+                                      y + dy < whole.height && whole.at(x + dx, y + dy)[3] == 255;
+                EXPECT_TRUE(inside) << c.label << " " << level.number << " home " << i + 1;
+            }
+        }
+}
+
+// The screen in design units, y up, and the places the parts must keep clear of.
+struct Rect {
+    double x0, y0, x1, y1;
+    bool contains(double x, double y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+constexpr Rect kScreen{0, 0, 1024, 768};
+constexpr Rect kHelpButton{0, 650, 110, 768};
+constexpr Rect kSettingsPanel{690, 550, 1024, 768};
+
+TEST(ItemPictures, StartPlacesKeepEveryPartOnScreenAndOffTheFruit) {
+    for (const Category& c : categories())
+        for (const LevelEntry& level : c.levels) {
+            const content::Image whole =
+                load(name((std::string(c.prefix) + "_%d.png").c_str(), level.number));
+            if (!loaded(whole)) continue;
+            auto wholeCovers = [&](double x, double y) {
+                const int px = static_cast<int>(std::floor(x - 512 + whole.width / 2.0));
+                const int py = static_cast<int>(std::floor(384 - y + whole.height / 2.0));
+                return px >= 0 && py >= 0 && px < whole.width && py < whole.height && whole.at(px, py)[3] > 0;
+            };
+            for (int i = 0; i < level.parts; ++i) {
+                const content::Image part =
+                    load(name((std::string(c.prefix) + "_%d_Part_%d.png").c_str(), level.number, i + 1));
+                if (!loaded(part)) continue;
+                int offScreen = 0, onFruit = 0, onButtons = 0;
+                const DesignPoint s = level.starts[i];
+                for (int y = 0; y < part.height; ++y)
+                    for (int x = 0; x < part.width; ++x) {
+                        if (part.at(x, y)[3] == 0) continue;
+                        const double dx = s.x - part.width / 2.0 + x + 0.5,
+                                     dy = s.y + part.height / 2.0 - y - 0.5;
+                        offScreen += !kScreen.contains(dx, dy);
+                        onFruit += wholeCovers(dx, dy);
+                        onButtons += kHelpButton.contains(dx, dy) || kSettingsPanel.contains(dx, dy);
+                    }
+                // The given levels came with their start places; they may touch the help button's corner.
+                const bool given = givenLayout(c, level.number);
+                EXPECT_EQ(offScreen, 0) << c.label << " " << level.number << " part " << i + 1;
+                if (!given) {
+                    EXPECT_EQ(onFruit, 0) << c.label << " " << level.number << " part " << i + 1;
+                    EXPECT_EQ(onButtons, 0) << c.label << " " << level.number << " part " << i + 1;
+                }
+            }
+        }
+}
+
+TEST(ItemPictures, CharacterStandsWhereTheItemWasAndTheHintPointsAtIt) {
+    for (const Category& c : categories())
+        for (const LevelEntry& level : c.levels) {
+            SCOPED_TRACE(std::string(c.label) + " " + std::to_string(level.number));
+            // The character's feet stand low on the screen, below the item's middle.
+            EXPECT_TRUE(kScreen.contains(level.character.x, level.character.y));
+            EXPECT_LT(level.character.y, 384);
+            // The given levels came with their own character placement; the character is fitted to them.
+            if (givenLayout(c, level.number)) continue;
+            const content::Image whole =
+                load(name((std::string(c.prefix) + "_%d.png").c_str(), level.number));
+            if (!loaded(whole)) continue;
+            EXPECT_GT(level.character.y, 384 - whole.height / 2.0 - 120);
+            EXPECT_LT(std::abs(level.character.x - 512), whole.width / 2.0);
+            ASSERT_TRUE(level.hint.has_value());
+            const int px = static_cast<int>(std::floor(level.hint->x - 512 + whole.width / 2.0));
+            const int py = static_cast<int>(std::floor(384 - level.hint->y + whole.height / 2.0));
+            ASSERT_TRUE(px >= 0 && py >= 0 && px < whole.width && py < whole.height);
+            EXPECT_EQ(whole.at(px, py)[3], 255) << "the hint point lies off the item";
+        }
+}
+
+TEST(ItemPictures, HardModePicturesAreLightAndNeutral) {
+    for (const LevelEntry& level : zanthorel::fruitLevels()) {
+        const content::Image hard = load(name("Fruits_Color_%d.png", level.number));
+        if (!loaded(hard)) continue;
+        double sum = 0;
+        int count = 0, tinted = 0, darkest = 255, lightest = 0;
+        for (size_t p = 0; p < hard.rgba.size(); p += 4) {
+            if (hard.rgba[p + 3] != 255) continue;
+            tinted += hard.rgba[p] != hard.rgba[p + 1] || hard.rgba[p + 1] != hard.rgba[p + 2];
+            sum += hard.rgba[p];
+            darkest = std::min<int>(darkest, hard.rgba[p]);
+            lightest = std::max<int>(lightest, hard.rgba[p]);
+            ++count;
+        }
+        EXPECT_EQ(tinted, 0) << "level " << level.number << ": grey only, the game's tint gives the colour";
+        EXPECT_GT(sum / count, 150) << "level " << level.number << ": light enough for the tint to show";
+        EXPECT_GT(lightest - darkest, 120)
+            << "level " << level.number << ": outline and features still visible";
+    }
+}
+
+} // namespace

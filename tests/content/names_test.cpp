@@ -1,0 +1,165 @@
+// Every resource name the game can ask for exists in the generated folder:
+// the fixed names of the screens and the names built from the catalogues and
+// the level-numbered patterns. Each group reports all its missing files at once.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/common/output.h"
+#include "game/play/level_catalogue.h"
+
+namespace {
+
+const std::filesystem::path kContent = ZANTHOREL_CONTENT_DIR;
+
+using Names = std::vector<std::string>;
+
+// The names of `wanted` that are not a non-empty file of the content folder.
+Names missing(const Names& wanted) {
+    Names absent;
+    for (const std::string& name : wanted) {
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(kContent / name, error) ||
+            std::filesystem::file_size(kContent / name, error) == 0)
+            absent.push_back(name);
+    }
+    return absent;
+}
+
+std::string listed(const Names& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < 40; ++i)
+        text += "\n  \"" + names[i] + "\"";
+    if (names.size() > 40) text += "\n  ... and " + std::to_string(names.size() - 40) + " more";
+    return text;
+}
+
+#define EXPECT_ALL_EXIST(names)                                                                              \
+    do {                                                                                                     \
+        const Names absent = missing(names);                                                                 \
+        EXPECT_TRUE(absent.empty()) << absent.size() << " missing:" << listed(absent);                       \
+    } while (false)
+
+// Pictures, sounds, particles and the font named by the screens themselves.
+TEST(ResourceNames, FixedNamesOfTheScreens) {
+    EXPECT_ALL_EXIST(
+        (Names{// Main, difficulty and category screens, level selection.
+               "bg.png", "backgrounds_ipad.png", "zanthorel.png", "play-stripe.png", "play.png", "leaf.png",
+               "grass.png", "grass1.png", "leaf-3.png", "leaf2.png", "leaf1.png", "Main_Sound_on.png",
+               "Main_Sound_Off.png", "Level_esy.png", "Level_hard.png", "Level_fruits.png",
+               "Level_vegitable.png", "Setting_back.png", "Level_Selected.png", "Level_UnSelected.png",
+               // Play screens: help, hint and the settings panel.
+               "help_button.png", "Indication_Hand.png", "Indication.png", "Setting_setting.png",
+               "Setting_menu.png", "Setting_sound.png", "Setting_sound-off.png", "Setting_share.png",
+               // Particles.
+               "ToolCompleteParticle.plist", "PhaseCompleteParticle.plist", "Pondrel_logo2.plist",
+               "leavesBushes.plist", "sack.plist",
+               // Sounds and voices.
+               "MUSIC.mp3", "fruit tap.mp3", "Vegetable tap.mp3", "fruit put.mp3", "other button.mp3",
+               "Play Button.mp3", "vegetable & fruit break sparkle.mp3", "particle.mp3", "awesome.mp3",
+               "excellent .mp3", "good job.mp3", "so smart.mp3", "that's perfect .mp3", "very good .mp3",
+               "well done.mp3", "wonderful .mp3", "join the part of the fruit.mp3",
+               "attach the part of the fruit.mp3", "join the part of the vegetables.mp3",
+               "attach the part of the vegetable.mp3",
+               // The label font, asked for as "Marker Felt" and "Marker Felt.ttf".
+               "Marker Felt.ttf"}));
+}
+
+// The level-numbered pictures and the spoken name of every level of a catalogue.
+struct Category {
+    const char* label;
+    std::span<const zanthorel::LevelEntry> levels;
+    const char* whole;
+    const char* part;
+    const char* shadow;
+    const char* partShadow;
+    const char* name;
+    bool hardMode; // only fruits are played in the tinted hard variant
+};
+
+void PrintTo(const Category& category, std::ostream* out) {
+    *out << category.label;
+}
+
+Names levelNames(const Category& category) {
+    Names names;
+    for (const zanthorel::LevelEntry& level : category.levels) {
+        const int n = level.number;
+        names.push_back(content::format(category.whole, n));
+        names.push_back(content::format(category.shadow, n));
+        names.push_back(content::format(category.name, n));
+        if (category.hardMode) names.push_back(content::format("Fruits_Color_%d.png", n));
+        for (int p = 1; p <= level.parts; ++p) {
+            names.push_back(content::format(category.part, n, p));
+            names.push_back(content::format(category.partShadow, n, p));
+            if (category.hardMode) names.push_back(content::format("Fruits_Color_%d_Part_%d.png", n, p));
+        }
+    }
+    return names;
+}
+
+class EveryLevel : public ::testing::TestWithParam<Category> {};
+
+TEST_P(EveryLevel, HasItsPicturesShadowsAndSpokenName) {
+    ASSERT_FALSE(GetParam().levels.empty());
+    EXPECT_ALL_EXIST(levelNames(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResourceNames, EveryLevel,
+    ::testing::Values(Category{"Fruits", zanthorel::fruitLevels(), "Fruits_%d.png", "Fruits_%d_Part_%d.png",
+                               "Fruits_Sedow_%d.png", "Fruits_Sedow_%d_Part_%d.png", "Fruits_English_%d.mp3",
+                               true},
+                      Category{"Vegetables", zanthorel::vegetableLevels(), "Vagitable_%d.png",
+                               "Vagitable_%d_Part_%d.png", "Vagitable_Sedow_%d.png",
+                               "Vagitable_Sedow_%d_Part_%d.png", "Vegetables_English_%d.mp3", false}),
+    [](const ::testing::TestParamInfo<Category>& info) { return std::string(info.param.label); });
+
+TEST(ResourceNames, LevelButtonsOfBothSelections) {
+    Names names;
+    for (int d = 1; d <= 46; ++d)
+        names.push_back(content::format("Fruits_Level_%d.png", d));
+    for (int d = 1; d <= 39; ++d)
+        names.push_back(content::format("Vagitable_Level_%d.png", d));
+    EXPECT_ALL_EXIST(names);
+}
+
+// The page images an atlas names: the first line of the file and the first
+// line after every blank line.
+Names atlasPages(const std::filesystem::path& atlas) {
+    Names pages;
+    std::ifstream in(atlas);
+    bool expectPage = true;
+    for (std::string line; std::getline(in, line);) {
+        line.erase(0, line.find_first_not_of(" \t\r"));
+        line.erase(line.find_last_not_of(" \t\r") + 1);
+        if (line.empty()) {
+            expectPage = true;
+        } else if (expectPage) {
+            pages.push_back(line);
+            expectPage = false;
+        }
+    }
+    return pages;
+}
+
+TEST(ResourceNames, CharacterSkeletonsWithTheirAtlasPages) {
+    Names names;
+    for (const auto& levels : {zanthorel::fruitLevels(), zanthorel::vegetableLevels()})
+        for (const zanthorel::LevelEntry& level : levels) {
+            const std::string base = level.animation;
+            names.push_back(base + ".json");
+            names.push_back(base + ".atlas");
+            const Names pages = atlasPages(kContent / (base + ".atlas"));
+            if (std::filesystem::exists(kContent / (base + ".atlas")) && pages.empty())
+                ADD_FAILURE() << base << ".atlas names no page image";
+            names.insert(names.end(), pages.begin(), pages.end());
+        }
+    EXPECT_ALL_EXIST(names);
+}
+
+} // namespace

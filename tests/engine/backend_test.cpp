@@ -1,0 +1,55 @@
+// The offscreen OpenGL backend draws like the software one (or falls back to it).
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/sprite.h"
+#include "engine/platform/file_utils.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
+    std::string dir = (std::filesystem::temp_directory_path() / "ze_engine_tests" / "offscreen").string();
+    std::filesystem::create_directories(dir);
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    IMG_SavePNG(red, (dir + "/red.png").c_str());
+    SDL_FreeSurface(red);
+
+    ze::EngineConfig config;
+    config.backend = ze::RenderBackend::OffscreenGL;
+    config.contentDir = dir;
+    config.writableDir = dir;
+    ze::ScopedEngine engine(config);
+    ASSERT_NE(ze::director().renderer(), nullptr);
+    const std::string& name = ze::director().renderer()->getBackendName();
+    EXPECT_TRUE(name == "opengl" || name == "software") << name;
+
+    auto scene = ze::Scene::create();
+    auto* sprite = scene->addChild(ze::Sprite::create("red.png"));
+    sprite->setPosition(512, 384);
+    auto target = ze::RenderTexture::create(1024, 768);
+    target->render(*scene);
+    ASSERT_TRUE(target->saveToFile("gl.png"));
+    SDL_Surface* loaded = IMG_Load((dir + "/gl.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    auto pixel = [&](int x, int y) {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(pixel(512, 384), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(100, 100), (std::vector<int>{0, 0, 0, 0}));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    ze::director().step(ze::kFrameStep); // a full frame on this backend
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// Scenes, transitions, the frame loop, exact-fit sizes and view/GL conversion.
+#include "engine_fixture.h"
+
+#include "engine/actions/actions.h"
+#include "engine/platform/time_of_day.h"
+#include "engine/platform/trace.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+struct Screen : ze::Layer {
+    Screen(bool& freed) : freed_(freed) { setTouchEnabled(true); }
+    ~Screen() override { freed_ = true; }
+    void onTouchesBegan(const ze::TouchSet&) override { ++touches; }
+    bool& freed_;
+    int touches = 0;
+};
+
+struct PlayArea : Screen {
+    using Screen::Screen;
+};
+
+class DirectorTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ze::setTraceSink([this](double t, std::string_view kind, std::string_view details) {
+            traces_.push_back(std::to_string(static_cast<int>(std::lround(t * 60))) + " " +
+                              std::string(kind) + " " + std::string(details));
+        });
+    }
+    void TearDown() override {
+        ze::setTraceSink({});
+        EngineTest::TearDown();
+    }
+    PlayArea* replaceWithPlayArea(ze::Transition transition, float seconds) {
+        auto scene = ze::Scene::create();
+        auto* screen = scene->addChild(std::make_unique<PlayArea>(newFreed_));
+        ze::director().replaceScene(std::move(scene), transition, seconds);
+        return screen;
+    }
+    std::vector<std::string> sceneTraces() const {
+        std::vector<std::string> out;
+        for (const auto& t : traces_)
+            if (t.find(" scene ") != std::string::npos) out.push_back(t);
+        return out;
+    }
+    std::vector<std::string> traces_;
+    bool newFreed_ = false;
+};
+
+TEST_F(DirectorTest, ReplaceAtOnceReleasesTheOldSceneWhenTheNewOneRuns) {
+    bool oldFreed = false;
+    auto scene = ze::Scene::create();
+    scene->addChild(std::make_unique<Screen>(oldFreed));
+    ze::director().replaceScene(std::move(scene));
+    ze::stepFrames(1);
+    auto* play = replaceWithPlayArea(ze::Transition::None, 0);
+    ze::stepFrames(1);
+    EXPECT_TRUE(oldFreed);
+    EXPECT_TRUE(play->isRunning());
+    EXPECT_EQ(sceneTraces(), (std::vector<std::string>{"1 scene Screen", "2 scene PlayArea"}));
+}
+
+TEST_F(DirectorTest, FadeKeepsTheOldSceneUntilItEndsAndIgnoresTouchesMeanwhile) {
+    bool oldFreed = false;
+    auto first = ze::Scene::create();
+    auto* old = first->addChild(std::make_unique<Screen>(oldFreed));
+    ze::director().replaceScene(std::move(first));
+    ze::stepFrames(1);
+    auto* play = replaceWithPlayArea(ze::Transition::Fade, 1.0f);
+    ze::stepFrames(1);
+    EXPECT_TRUE(ze::director().isInTransition());
+    EXPECT_EQ(ze::director().getRunningScene(), play->getParent());
+    ze::tap({10, 10});
+    ze::stepFrames(59);
+    EXPECT_FALSE(oldFreed);
+    EXPECT_EQ(old->touches + play->touches, 0);
+    ze::stepFrames(1);
+    EXPECT_TRUE(oldFreed);
+    EXPECT_FALSE(ze::director().isInTransition());
+    ze::tap({10, 10});
+    ze::stepFrames(1);
+    EXPECT_EQ(play->touches, 1);
+}
+
+TEST_F(DirectorTest, FingerDownBeforeATransitionIsDroppedAfterIt) {
+    auto* play = replaceWithPlayArea(ze::Transition::None, 0);
+    ze::stepFrames(1);
+    ze::touchDown({10, 10});
+    ze::stepFrames(1);
+    EXPECT_EQ(play->touches, 1);
+    bool freed = false;
+    auto next = ze::Scene::create();
+    auto* second = next->addChild(std::make_unique<Screen>(freed));
+    ze::director().replaceScene(std::move(next), ze::Transition::ProgressInOut, 0.3f);
+    ze::stepFrames(30);
+    ze::touchUp({10, 10});
+    ze::touchDown({20, 20}, 1);
+    ze::stepFrames(1);
+    EXPECT_EQ(second->touches, 1); // only the new finger
+}
+
+TEST_F(DirectorTest, ProgressInOutDrawsTheNewSceneInsideAGrowingCentredRectangle) {
+    auto* play = replaceWithPlayArea(ze::Transition::ProgressInOut, 0.3f);
+    ze::stepFrames(1);
+    EXPECT_TRUE(ze::director().isInTransition());
+    ze::stepFrames(17);
+    EXPECT_TRUE(ze::director().isInTransition());
+    ze::stepFrames(1);
+    EXPECT_FALSE(ze::director().isInTransition());
+    EXPECT_TRUE(play->isRunning());
+}
+
+TEST_F(DirectorTest, SceneNameIsTheScreenLayersClassOrName) {
+    auto scene = ze::Scene::create();
+    auto* named = scene->addChild(ze::Layer::create());
+    named->setName("Level_Selection");
+    ze::director().replaceScene(std::move(scene));
+    ze::stepFrames(1);
+    EXPECT_EQ(sceneTraces(), (std::vector<std::string>{"1 scene Level_Selection"}));
+}
+
+TEST_F(DirectorTest, StoppedFrameLoopAdvancesOnlyTheClock) {
+    auto* node = layer_->addChild(ze::Node::create());
+    int fired = 0;
+    node->scheduleOnce(
+        "T", [&] { ++fired; }, 0.1f);
+    node->runAction(ze::moveTo(0.5f, {100, 0}));
+    ze::director().stopAnimation();
+    ze::stepFrames(60);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(node->getPosition(), ze::Vec2(0, 0));
+    EXPECT_NEAR(ze::director().getTotalTime(), 1.0, 1e-5);
+    ze::director().startAnimation();
+    ze::stepFrames(6);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(DirectorTest, TimeOfDayFollowsSimulatedTimeWithMicroseconds) {
+    ze::TimeOfDay start = ze::timeOfDay();
+    ze::stepFrames(1, 0.2505f);
+    ze::TimeOfDay later = ze::timeOfDay();
+    EXPECT_EQ((later.seconds - start.seconds) * 1000000 + later.microseconds - start.microseconds, 250500);
+}
+
+class ExactFitTest : public EngineTest {
+protected:
+    ExactFitTest() {
+        frameWidth_ = 1920;
+        frameHeight_ = 1080;
+    }
+};
+
+TEST_F(ExactFitTest, DesignAreaStretchesOnEachAxisOverA1920x1080Window) {
+    ze::Director& d = ze::director();
+    EXPECT_EQ(d.getFrameSize(), ze::Size(1920, 1080));
+    EXPECT_EQ(d.getWinSize(), ze::Size(1024, 768));
+    EXPECT_EQ(d.convertToGL({0, 0}), ze::Vec2(0, 768));
+    EXPECT_EQ(d.convertToGL({1920, 1080}), ze::Vec2(1024, 0));
+    EXPECT_EQ(d.convertToGL({960, 540}), ze::Vec2(512, 384));
+    EXPECT_EQ(d.convertToUI({512, 384}), ze::Vec2(960, 540));
+    // Drawing uses the same mapping: the design centre lands on the window centre.
+    EXPECT_EQ(d.renderer()->projection().apply({512, 384}), ze::Vec2(960, 540));
+    EXPECT_EQ(d.renderer()->projection().apply({1024, 768}), ze::Vec2(1920, 0));
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// Stored settings with an atomic flush, the log and trace, and seeded random numbers.
+#include "engine_fixture.h"
+
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
+#include "engine/platform/message_box.h"
+#include "engine/platform/random.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/trace.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SettingsTest : public EngineTest {
+protected:
+    std::string path() const { return ze::writablePath() + ze::UserDefault::fileName(); }
+};
+
+TEST_F(SettingsTest, ValuesSurviveAFlushAndAReload) {
+    ze::UserDefault& settings = ze::userDefault();
+    settings.setBoolForKey("isAdColonyAdAvailable", true);
+    settings.setIntegerForKey("count", 42);
+    settings.setStringForKey("name", "Apple");
+    ASSERT_TRUE(settings.flush());
+    EXPECT_FALSE(fs::exists(path() + ".tmp"));
+    settings.reload();
+    EXPECT_TRUE(settings.getBoolForKey("isAdColonyAdAvailable"));
+    EXPECT_EQ(settings.getIntegerForKey("count"), 42);
+    EXPECT_EQ(settings.getStringForKey("name"), "Apple");
+    EXPECT_EQ(settings.getIntegerForKey("name", 7), 7); // wrong type gives the default
+}
+
+TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileWhole) {
+    ze::UserDefault& settings = ze::userDefault();
+    settings.setIntegerForKey("count", 1);
+    ASSERT_TRUE(settings.flush());
+    std::string before = readFile(path());
+    fs::create_directory(path() + ".tmp"); // the temporary file cannot be created
+    settings.setIntegerForKey("count", 2);
+    EXPECT_FALSE(settings.flush());
+    EXPECT_EQ(readFile(path()), before);
+    EXPECT_EQ(logLines_.size(), 1u);
+}
+
+TEST_F(SettingsTest, ABrokenFileGivesOneLogLineAndEmptySettings) {
+    std::ofstream(path()) << "{\"count\": 3, broken";
+    ze::userDefault().reload();
+    EXPECT_EQ(ze::userDefault().getIntegerForKey("count", -1), -1);
+    EXPECT_EQ(logLines_.size(), 1u);
+}
+
+class LogTest : public EngineTest {};
+
+TEST_F(LogTest, EachLogLineIsAlsoTraced) {
+    std::vector<std::string> traced;
+    ze::setTraceSink([&](double, std::string_view kind, std::string_view details) {
+        traced.push_back(std::string(kind) + " " + std::string(details));
+    });
+    ze::log("ccp(POSX*%2.0f,POSY*%2.0f)", 512.0, 384.0);
+    ze::messageBox("no network", "Sorry");
+    ze::setTraceSink({});
+    EXPECT_EQ(logLines_, (std::vector<std::string>{"ccp(POSX*512,POSY*384)", "Sorry: no network"}));
+    EXPECT_EQ(traced, (std::vector<std::string>{"log ccp(POSX*512,POSY*384)", "log Sorry: no network"}));
+}
+
+TEST(Random, OneSeedReplaysBothSources) {
+    auto draw = [] {
+        std::vector<std::uint32_t> out;
+        for (int i = 0; i < 50; ++i) {
+            int r = ze::rand();
+            EXPECT_GE(r, 0);
+            EXPECT_LE(r, ze::kRandMax);
+            out.push_back(static_cast<std::uint32_t>(r));
+            out.push_back(ze::arc4random());
+        }
+        return out;
+    };
+    ze::seedRandom(7);
+    auto first = draw();
+    ze::seedRandom(7);
+    EXPECT_EQ(draw(), first);
+    ze::seedRandom(8);
+    EXPECT_NE(draw(), first);
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+// Drawing on the software renderer: render-target PNGs, tint x inherited opacity, draw order,
+// batching, the texture cache and missing pictures.
+#include "engine_fixture.h"
+
+#include "engine/core/sprite.h"
+#include "engine/platform/file_utils.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+namespace {
+
+struct Picture {
+    explicit Picture(const std::string& path) : surface(IMG_Load(path.c_str())) {
+        if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(surface);
+            surface = converted;
+        }
+    }
+    ~Picture() { SDL_FreeSurface(surface); }
+    // Pixel in image rows (y down from the top).
+    SDL_Color at(int x, int y) const {
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const Uint8* p = row + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    SDL_Surface* surface;
+};
+
+void expectColor(SDL_Color actual, SDL_Color expected, int tolerance = 0) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance);
+    EXPECT_NEAR(actual.g, expected.g, tolerance);
+    EXPECT_NEAR(actual.b, expected.b, tolerance);
+    EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+class RenderTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        writeSolidPng(dir_, "white.png", 100, 100, {255, 255, 255, 255});
+        writeSolidPng(dir_, "blue.png", 100, 100, {0, 0, 255, 255});
+    }
+    // Renders the layer into a 1024 x 768 target, saves it and loads it back.
+    std::unique_ptr<Picture> capture() {
+        auto target = ze::RenderTexture::create(1024, 768);
+        target->render(*layer_);
+        EXPECT_TRUE(target->saveToFile("Image_Save.png"));
+        return std::make_unique<Picture>(ze::writablePath() + "Image_Save.png");
+    }
+};
+
+TEST_F(RenderTest, RenderTargetPngHoldsTheDrawnPixels) {
+    auto* white = layer_->addChild(ze::Sprite::create("white.png"));
+    white->setPosition(150, 668); // covers x 100..200, image rows 50..150
+    auto* tinted = layer_->addChild(ze::Sprite::create("white.png"));
+    tinted->setPosition(400, 384);
+    tinted->setColor({255, 0, 0});
+    auto picture = capture();
+    ASSERT_NE(picture->surface, nullptr);
+    EXPECT_EQ(picture->surface->w, 1024);
+    EXPECT_EQ(picture->surface->h, 768);
+    expectColor(picture->at(150, 100), {255, 255, 255, 255});
+    expectColor(picture->at(101, 51), {255, 255, 255, 255});
+    expectColor(picture->at(98, 100), {0, 0, 0, 0});
+    expectColor(picture->at(150, 152), {0, 0, 0, 0});
+    expectColor(picture->at(400, 384), {255, 0, 0, 255});
+}
+
+TEST_F(RenderTest, OpacityIsInheritedAndMultipliedWithTheTint) {
+    auto* parent = layer_->addChild(ze::Node::create());
+    parent->setOpacity(128);
+    auto* child = parent->addChild(ze::Sprite::create("white.png"));
+    child->setPosition(300, 300);
+    child->setColor({0, 255, 0});
+    auto picture = capture();
+    expectColor(picture->at(300, 468), {0, 128, 0, 128}, 2);
+}
+
+TEST_F(RenderTest, NegativeZIsDrawnBehindTheParentAndTiesInOrderOfAdding) {
+    auto* parent = layer_->addChild(ze::Sprite::create("white.png"));
+    parent->setPosition(500, 384);
+    auto* behind = parent->addChild(ze::Sprite::create("blue.png"), -1);
+    behind->setPosition(50, 50);
+    auto* first = layer_->addChild(ze::Sprite::create("white.png"), 5);
+    first->setPosition(800, 384);
+    auto* second = layer_->addChild(ze::Sprite::create("blue.png"), 5);
+    second->setPosition(800, 384);
+    auto picture = capture();
+    expectColor(picture->at(500, 384), {255, 255, 255, 255});
+    expectColor(picture->at(800, 384), {0, 0, 255, 255});
+}
+
+TEST_F(RenderTest, FlippedSpriteMirrorsItsPicture) {
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, 100, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, 50, 10};
+    SDL_FillRect(half, nullptr, SDL_MapRGBA(half->format, 0, 0, 255, 255));
+    SDL_FillRect(half, &left, SDL_MapRGBA(half->format, 255, 0, 0, 255));
+    IMG_SavePNG(half, (dir_ + "/half.png").c_str());
+    SDL_FreeSurface(half);
+    auto* sprite = layer_->addChild(ze::Sprite::create("half.png"));
+    sprite->setPosition(512, 384);
+    sprite->setFlippedX(true);
+    auto picture = capture();
+    expectColor(picture->at(480, 384), {0, 0, 255, 255});
+    expectColor(picture->at(540, 384), {255, 0, 0, 255});
+}
+
+TEST_F(RenderTest, ConsecutiveQuadsWithTheSameTextureAndBlendShareOneCall) {
+    for (int i = 0; i < 30; ++i) {
+        auto* s = layer_->addChild(ze::Sprite::create("white.png"));
+        s->setPosition(30.0f * i, 300);
+        s->setRotation(7.0f * i);
+    }
+    for (int i = 0; i < 300; ++i) {
+        auto* s = layer_->addChild(ze::Sprite::create("blue.png"));
+        s->setScale(0.1f);
+        s->setPosition(3.0f * i, 500);
+        s->setBlendMode(ze::BlendMode::Additive);
+    }
+    ze::Renderer& r = *ze::director().renderer();
+    r.resetDrawCalls();
+    ze::director().draw();
+    EXPECT_EQ(r.getDrawCalls(), 2);
+}
+
+TEST_F(RenderTest, EachPictureIsDecodedOnceAndPurgeDropsOnlyUnusedOnes) {
+    auto a = ze::Sprite::create("white.png");
+    auto b = ze::Sprite::create("white.png");
+    EXPECT_EQ(a->getTexture(), b->getTexture());
+    { auto unused = ze::Sprite::create("blue.png"); }
+    EXPECT_EQ(ze::textureCache().count(), 2u);
+    ze::textureCache().removeUnusedTextures();
+    EXPECT_TRUE(ze::textureCache().contains("white.png"));
+    EXPECT_FALSE(ze::textureCache().contains("blue.png"));
+    ze::textureCache().removeAllTextures();
+    EXPECT_EQ(a->getTexture()->getWidth(), 100); // still alive with its sprites
+}
+
+TEST_F(RenderTest, MissingOrBrokenPictureGivesOneLogLineAndAnEmptySprite) {
+    std::FILE* broken = std::fopen((dir_ + "/broken.png").c_str(), "wb");
+    std::fputs("not a picture", broken);
+    std::fclose(broken);
+    for (const char* name : {"missing.png", "broken.png"}) {
+        logLines_.clear();
+        auto* sprite = layer_->addChild(ze::Sprite::create(name));
+        EXPECT_EQ(sprite->getContentSize(), ze::Size(0, 0));
+        ASSERT_EQ(logLines_.size(), 1u);
+        EXPECT_NE(logLines_[0].find(name), std::string::npos);
+    }
+    ze::stepFrames(1);
+}
+
+TEST_F(RenderTest, ScreenshotHasTheFrameSize) {
+    auto* white = layer_->addChild(ze::Sprite::create("white.png"));
+    white->setPosition(512, 384);
+    std::string path = dir_ + "/shot.png";
+    ASSERT_TRUE(ze::director().saveScreenshot(path));
+    Picture shot(path);
+    ASSERT_NE(shot.surface, nullptr);
+    EXPECT_EQ(shot.surface->w, 1024);
+    expectColor(shot.at(512, 384), {255, 255, 255, 255});
+    expectColor(shot.at(10, 10), {0, 0, 0, 255});
+}
+
+} // namespace

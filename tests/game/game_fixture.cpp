@@ -1,0 +1,316 @@
+#include "game_fixture.h"
+
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/sprite.h"
+#include "engine/platform/log.h"
+#include "engine/platform/trace.h"
+#include "game/app/game_state.h"
+#include "game/play/level_catalogue.h"
+#include "game/play/play_area.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace game_test {
+
+namespace {
+
+constexpr ze::Size kDesignSize{1024, 768};
+// An eighth of the design size keeps software drawing cheap; the factor is a
+// power of two, so touch points convert exactly.
+constexpr int kFrameWidth = 128;
+constexpr int kFrameHeight = 96;
+
+void writePicture(const fs::path& file, int width, int height, ze::Color3B colour) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255));
+    IMG_SavePNG(surface, file.string().c_str());
+    SDL_FreeSurface(surface);
+}
+
+void writeText(const fs::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
+
+// One bone, one square attachment above the origin, and the two animations the screen queues.
+void writeCharacter(const fs::path& dir, const std::string& name) {
+    const int side = static_cast<int>(kCharacterSide);
+    writeText(dir / (name + ".json"),
+              R"({"bones":[{"name":"root"}],
+                  "slots":[{"name":"body","bone":"root","attachment":"body"}],
+                  "skins":{"default":{"body":{"body":{"x":0,"y":)" +
+                  std::to_string(side / 2) + R"(,"width":)" + std::to_string(side) + R"(,"height":)" +
+                  std::to_string(side) + R"(}}}},
+                  "animations":{
+                    "idle":{"bones":{"root":{"rotate":[{"time":0,"angle":0},{"time":1,"angle":4}]}}},
+                    "idle_eyeblink":{"bones":{"root":{"rotate":[{"time":0,"angle":0},{"time":0.4,"angle":0}]}}}}})");
+    writeText(dir / (name + ".atlas"),
+              name + ".png\nsize: 16, 16\nfilter: Linear, Linear\nbody\n  bounds: 0, 0, 16, 16\n");
+    writePicture(dir / (name + ".png"), 16, 16, {0, 200, 0});
+}
+
+void writeLevel(const fs::path& dir, const zanthorel::LevelEntry& level) {
+    const int n = level.number;
+    const int side = static_cast<int>(kPartSide);
+    for (const char* prefix : {"Fruits_%d.png", "Fruits_Color_%d.png", "Fruits_Sedow_%d.png"}) {
+        char name[64];
+        std::snprintf(name, sizeof name, prefix, n);
+        writePicture(dir / name, 300, 300, {200, 60, 60});
+    }
+    for (int part = 1; part <= level.parts; ++part) {
+        for (const char* prefix :
+             {"Fruits_%d_Part_%d.png", "Fruits_Color_%d_Part_%d.png", "Fruits_Sedow_%d_Part_%d.png"}) {
+            char name[64];
+            std::snprintf(name, sizeof name, prefix, n, part);
+            writePicture(dir / name, side, side, {220, 120, 40});
+        }
+    }
+    writeCharacter(dir, level.animation);
+}
+
+fs::path writeFixtures() {
+    const fs::path dir = fs::temp_directory_path() / ("zanthorel_game_tests_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    writePicture(dir / "backgrounds_ipad.png", 1024, 768, kBackgroundColour);
+    writePicture(dir / "help_button.png", 80, 80, kHelpButtonColour);
+    writePicture(dir / "Setting_setting.png", 64, 64, kGearColour);
+    for (const char* item :
+         {"Setting_menu.png", "Setting_sound.png", "Setting_sound-off.png", "Setting_share.png"}) {
+        writePicture(dir / item, 64, 64, {255, 255, 255});
+    }
+    writePicture(dir / "Indication_Hand.png", 64, 64, {255, 255, 255});
+    writePicture(dir / "Indication.png", 64, 64, {255, 255, 255});
+    for (int level : {1, 14, 18, 61})
+        writeLevel(dir, *zanthorel::findLevel(zanthorel::fruitLevels(), level));
+    return dir;
+}
+
+ze::Vec2 toView(ze::Vec2 design) {
+    const ze::Size frame = ze::director().getFrameSize();
+    return {design.x * frame.width / kDesignSize.width,
+            (kDesignSize.height - design.y) * frame.height / kDesignSize.height};
+}
+
+} // namespace
+
+const std::string& fixtureContentDir() {
+    static const std::string dir = [] {
+        const fs::path path = writeFixtures();
+        std::atexit([] {
+            fs::remove_all(fs::temp_directory_path() / ("zanthorel_game_tests_" + std::to_string(getpid())));
+        });
+        return path.string();
+    }();
+    return dir;
+}
+
+void resetGameState() {
+    using namespace zanthorel;
+    My_ScreenSize = {};
+    isIphone5 = false;
+    isEasy = true;
+    Current_Level = 1;
+    Current_Level_Part = 5;
+    Current_Name = "Apple";
+    Current_Animation = "Apple";
+    music = 1;
+    Which_Page = 1;
+    Fruits_Which_Page = 0;
+    Vegetable_Which_Page = 0;
+    Touch_Tap = 1;
+    level_count = 0;
+    level_count_veggie = 0;
+    LanguageID = 10;
+    s = {};
+}
+
+// ---- GameTest
+
+void GameTest::SetUp() {
+    resetGameState();
+    writableDir_ =
+        (fs::temp_directory_path() / ("zanthorel_game_data_" + std::to_string(getpid()) + "_" +
+                                      ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+            .string();
+    fs::remove_all(writableDir_);
+}
+
+void GameTest::TearDown() {
+    app_.reset();
+    ze::shutdownEngine();
+    ze::setTraceSink(nullptr);
+    ze::setLogSink(nullptr);
+    fs::remove_all(writableDir_);
+}
+
+void GameTest::launch(const zanthorel::LaunchOptions& options) {
+    launch(options, kFrameWidth, kFrameHeight);
+}
+
+void GameTest::launch(const zanthorel::LaunchOptions& options, int windowWidth, int windowHeight) {
+    startEngine(windowWidth, windowHeight);
+    app_ = zanthorel::createApplication(options);
+    ASSERT_TRUE(app_->applicationDidFinishLaunching());
+}
+
+void GameTest::startEngine(int windowWidth, int windowHeight) {
+    ze::EngineConfig config;
+    config.width = windowWidth;
+    config.height = windowHeight;
+    config.contentDir = fixtureContentDir();
+    config.writableDir = writableDir_;
+    config.seed = 7;
+    ASSERT_TRUE(ze::initEngine(config));
+    ze::setTraceSink([this](double time, std::string_view kind, std::string_view details) {
+        traces_.push_back({time, std::string(kind), std::string(details)});
+    });
+    ze::setLogSink([this](const std::string& line) { logs_.push_back(line); });
+}
+
+double GameTest::now() const {
+    return ze::director().getTotalTime();
+}
+
+std::vector<std::string> GameTest::tracedSince(const std::string& kind, double since) const {
+    std::vector<std::string> found;
+    for (const TraceRecord& r : traces_) {
+        if (r.kind == kind && r.time >= since - 1e-9) found.push_back(r.details);
+    }
+    return found;
+}
+
+std::vector<std::string> GameTest::soundsSince(double since) const {
+    std::vector<std::string> files;
+    for (const std::string& details : tracedSince("sound", since))
+        files.push_back(details.substr(0, details.rfind(' ')));
+    return files;
+}
+
+namespace {
+const TraceRecord* firstPlay(const std::vector<TraceRecord>& traces, const std::string& file) {
+    for (const TraceRecord& r : traces) {
+        if (r.kind == "sound" && r.details.substr(0, r.details.rfind(' ')) == file) return &r;
+    }
+    return nullptr;
+}
+} // namespace
+
+double GameTest::soundTime(const std::string& file) const {
+    const TraceRecord* r = firstPlay(traces_, file);
+    return r ? r->time : -1;
+}
+
+std::string GameTest::soundId(const std::string& file) const {
+    const TraceRecord* r = firstPlay(traces_, file);
+    return r ? r->details.substr(r->details.rfind(' ') + 1) : std::string();
+}
+
+bool GameTest::traced(const std::string& kind, const std::string& details) const {
+    return timeOf(kind, details) >= 0;
+}
+
+double GameTest::timeOf(const std::string& kind, const std::string& details) const {
+    for (const TraceRecord& r : traces_) {
+        if (r.kind == kind && r.details == details) return r.time;
+    }
+    return -1;
+}
+
+std::size_t GameTest::logsAbout(const std::string& text) const {
+    return static_cast<std::size_t>(std::count_if(
+        logs_.begin(), logs_.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+}
+
+// ---- StageTest
+
+void StageTest::SetUp() {
+    GameTest::SetUp();
+    startEngine(kFrameWidth, kFrameHeight);
+    zanthorel::My_ScreenSize = kDesignSize;
+    ze::director().setDesignResolutionSize(kDesignSize);
+    auto scene = ze::Scene::create();
+    stage_ = scene->addChild(ze::Layer::create());
+    ze::director().runWithScene(std::move(scene));
+}
+
+void StageTest::stepFor(double seconds) {
+    const double end = now() + seconds;
+    while (now() < end - 1e-6)
+        ze::stepFrames(1);
+}
+
+// ---- PlayAreaTest
+
+zanthorel::PlayArea* PlayAreaTest::open(int level, bool hard) {
+    launch({.scene = "PlayArea", .level = level, .hard = hard});
+    buildTime_ = now();
+    return screen();
+}
+
+zanthorel::PlayArea* PlayAreaTest::screen() const {
+    ze::Scene* scene = ze::director().getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<zanthorel::PlayArea*>(scene->getChildren().front().get());
+}
+
+double PlayAreaTest::elapsed() const {
+    return now() - buildTime_;
+}
+
+void PlayAreaTest::stepTo(double secondsSinceBuild) {
+    while (elapsed() < secondsSinceBuild - 1e-6)
+        ze::stepFrames(1);
+}
+
+void PlayAreaTest::stepFor(double seconds) {
+    stepTo(elapsed() + seconds);
+}
+
+void PlayAreaTest::down(ze::Vec2 point, int finger) {
+    ze::touchDown(toView(point), finger);
+    ze::stepFrames(1);
+}
+
+void PlayAreaTest::move(ze::Vec2 point, int finger) {
+    ze::touchMove(toView(point), finger);
+    ze::stepFrames(1);
+}
+
+void PlayAreaTest::up(ze::Vec2 point, int finger) {
+    ze::touchUp(toView(point), finger);
+    ze::stepFrames(1);
+}
+
+void PlayAreaTest::tapAt(ze::Vec2 point) {
+    ze::tap(toView(point));
+    ze::stepFrames(1);
+}
+
+void PlayAreaTest::dragPart(int i, ze::Vec2 at) {
+    down(screen()->Fruit_Part[i]->getPosition());
+    move({at.x, at.y - 100});
+}
+
+void PlayAreaTest::snapPart(int i) {
+    dragPart(i, screen()->Part_Position[i]);
+}
+
+void PlayAreaTest::completePuzzle() {
+    for (int i = 0; i < zanthorel::Current_Level_Part; ++i) {
+        snapPart(i);
+        up(screen()->Part_Position[i]);
+    }
+}
+
+} // namespace game_test

@@ -1,0 +1,112 @@
+#pragma once
+// A headless engine on small fixture content, with the trace and the log
+// captured, and helpers to drive a play screen in simulated time.
+
+#include "engine/core/geometry.h"
+#include "engine/core/layer.h"
+#include "game/app/launch.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zanthorel {
+class PlayArea;
+}
+
+namespace game_test {
+
+struct TraceRecord {
+    double time;
+    std::string kind;
+    std::string details;
+};
+
+// Pictures and skeletons the play screen loads for levels 1, 14,
+// 18 and 61, written once per run. Sounds and particle files are left out:
+// the engine stands in for them and still traces every call.
+const std::string& fixtureContentDir();
+
+// Sizes of the fixture pictures, in pixels.
+inline constexpr float kPartSide = 150;
+inline constexpr float kCharacterSide = 200; // the character's only attachment, above its origin
+
+// Colours of a few fixture pictures, for the screenshot test.
+inline constexpr ze::Color3B kBackgroundColour{40, 80, 160};
+inline constexpr ze::Color3B kHelpButtonColour{250, 200, 0};
+inline constexpr ze::Color3B kGearColour{255, 0, 255};
+
+// Puts every game global back to its value at process start.
+void resetGameState();
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the game as the host does, on a small window (or the size given).
+    void launch(const zanthorel::LaunchOptions& options);
+    void launch(const zanthorel::LaunchOptions& options, int windowWidth, int windowHeight);
+
+    // The engine alone on the fixture content, trace and log captured.
+    void startEngine(int windowWidth, int windowHeight);
+    double now() const;
+    // Files of the `sound` records traced at or after `since` (simulated seconds).
+    std::vector<std::string> soundsSince(double since) const;
+    // Details of the records of this kind traced at or after `since`.
+    std::vector<std::string> tracedSince(const std::string& kind, double since) const;
+    // Time and id of the first play of a sound file (-1 and "" when it never played).
+    double soundTime(const std::string& file) const;
+    std::string soundId(const std::string& file) const;
+    bool traced(const std::string& kind, const std::string& details) const;
+    // Time of the first record of this kind and details, or -1.
+    double timeOf(const std::string& kind, const std::string& details) const;
+    std::size_t logsAbout(const std::string& text) const;
+
+    std::vector<TraceRecord> traces_;
+    std::vector<std::string> logs_;
+    std::string writableDir_;
+    std::unique_ptr<ze::Application> app_;
+};
+
+// A running scene with an empty layer to put nodes on, for the helpers that
+// need no screen; the design size and the layout units are set as at launch.
+class StageTest : public GameTest {
+protected:
+    void SetUp() override;
+    // Steps whole frames for this many simulated seconds.
+    void stepFor(double seconds);
+
+    ze::Layer* stage_ = nullptr;
+};
+
+class PlayAreaTest : public GameTest {
+protected:
+    // Opens the fruit play screen of a level the way `--scene PlayArea --level N [--hard]` does.
+    zanthorel::PlayArea* open(int level, bool hard = false);
+    zanthorel::PlayArea* screen() const; // the running screen
+
+    // Simulated seconds since the screen was built.
+    double elapsed() const;
+    void stepTo(double secondsSinceBuild);
+    void stepFor(double seconds);
+
+    // One finger, in design coordinates (y up); dispatched with the next frame, which these run.
+    void down(ze::Vec2 point, int finger = 0);
+    void move(ze::Vec2 point, int finger = 0);
+    void up(ze::Vec2 point, int finger = 0);
+    void tapAt(ze::Vec2 point);
+
+    // Picks part i up where it lies and drags it so that the part sits at `at`.
+    void dragPart(int i, ze::Vec2 at);
+    // Picks part i up and drops it on its home; the finger stays down.
+    void snapPart(int i);
+    // Snaps every part, one after another.
+    void completePuzzle();
+
+    double buildTime_ = 0;
+};
+
+} // namespace game_test

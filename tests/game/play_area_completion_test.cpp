@@ -1,0 +1,189 @@
+// Praise after snaps, the finished puzzle turning into the character, and the
+// taps on the character afterwards.
+#include "game_fixture.h"
+
+#include "engine/core/sprite.h"
+#include "engine/input/menu_item.h"
+#include "engine/particles/particle_system.h"
+#include "engine/text/label.h"
+#include "game/app/game_state.h"
+#include "game/play/hint_animation.h"
+#include "game/play/particle_setup.h"
+#include "game/play/play_area.h"
+#include "skeleton/skeleton_node.h"
+
+#include <cmath>
+#include <map>
+
+namespace game_test {
+namespace {
+
+using zanthorel::PlayArea;
+
+constexpr double kPlayStarts = 2.3;
+constexpr double kGateOpen = 4.2; // the instruction is over
+
+const std::map<std::string, double> kPraiseGate{
+    {"awesome.mp3", 1.5},         {"excellent .mp3", 1.2}, {"good job.mp3", 1.2},  {"so smart.mp3", 1.4},
+    {"that's perfect .mp3", 1.5}, {"very good .mp3", 1.3}, {"well done.mp3", 1.3}, {"wonderful .mp3", 1.3},
+};
+
+std::vector<ze::ParticleSystem*> bursts(const zanthorel::ParticleSetup& layer) {
+    std::vector<ze::ParticleSystem*> found;
+    for (const auto& child : layer.getChildren()) {
+        if (auto* system = dynamic_cast<ze::ParticleSystem*>(child.get())) found.push_back(system);
+    }
+    return found;
+}
+
+TEST_F(PlayAreaTest, SnapsBeforeTheInstructionEndsGetNoPraise) {
+    PlayArea* play = open(1);
+    stepTo(kPlayStarts);
+    const double start = now();
+    for (int i = 0; i < 4; ++i) {
+        snapPart(i);
+        up(play->Part_Position[i]);
+    }
+    ASSERT_LT(elapsed(), 4.0);
+    for (const std::string& sound : soundsSince(start))
+        EXPECT_EQ(kPraiseGate.count(sound), 0u) << sound;
+}
+
+TEST_F(PlayAreaTest, APraiseLineHoldsTheGateForItsOwnTime) {
+    PlayArea* play = open(1);
+    stepTo(kGateOpen);
+    ASSERT_TRUE(play->isAppritiationSound);
+    // Half of the calls give no praise; within a few, one gives a line and closes the gate.
+    const double start = now();
+    int calls = 0;
+    for (; calls < 32 && play->isAppritiationSound; ++calls)
+        play->ApprisiasionSound();
+    ASSERT_FALSE(play->isAppritiationSound);
+    const std::vector<std::string> lines = soundsSince(start);
+    ASSERT_EQ(lines.size(), 1u);
+    const double gate = kPraiseGate.at(lines[0]);
+
+    play->ApprisiasionSound(); // closed: nothing
+    EXPECT_EQ(soundsSince(start).size(), 1u);
+    stepTo(elapsed() + gate - 0.03);
+    EXPECT_FALSE(play->isAppritiationSound);
+    stepTo(elapsed() + 0.05);
+    EXPECT_TRUE(play->isAppritiationSound);
+    EXPECT_EQ(logsAbout("Lan : 10"), static_cast<std::size_t>(calls + 1));
+}
+
+TEST_F(PlayAreaTest, FourOfFivePartsDoNotFinishThePuzzle) {
+    PlayArea* play = open(1);
+    stepTo(kPlayStarts);
+    for (int i = 0; i < 4; ++i) {
+        snapPart(i);
+        up(play->Part_Position[i]);
+    }
+    stepFor(2.0);
+    EXPECT_FALSE(play->isLevelComplete);
+    EXPECT_EQ(zanthorel::level_count, 0);
+    EXPECT_FALSE(play->Fruit_Animation->isVisible());
+    EXPECT_EQ(soundTime("Fruits_English_1.mp3"), -1);
+}
+
+TEST_F(PlayAreaTest, TheLastSnapRunsTheCompletionTimeline) {
+    PlayArea* play = open(1);
+    stepTo(kGateOpen + 1.6); // any praise of earlier snaps has ended
+    for (int i = 0; i < 4; ++i) {
+        snapPart(i);
+        up(play->Part_Position[i]);
+    }
+    stepFor(1.6);
+    const std::size_t earlierBursts = bursts(*play->Particles).size();
+
+    snapPart(4);
+    const double snap = now();
+    EXPECT_TRUE(play->isLevelComplete);
+    EXPECT_EQ(zanthorel::level_count, 1);
+    EXPECT_FALSE(play->Help_Button->isVisible());
+    EXPECT_EQ(play->Help_Button->getPosition(), ze::Vec2(10000, 10000));
+    up(play->Part_Position[4]);
+
+    // One burst only: the completion burst at the top centre, 0.3 s after the snap.
+    stepTo(snap - buildTime_ + 0.25);
+    EXPECT_EQ(bursts(*play->Particles).size(), earlierBursts);
+    stepTo(snap - buildTime_ + 0.32);
+    const std::vector<ze::ParticleSystem*> after = bursts(*play->Particles);
+    ASSERT_EQ(after.size(), earlierBursts + 1);
+    EXPECT_EQ(after.back()->getPosition(), ze::Vec2(512, 768));
+    EXPECT_EQ(after.back()->getPositionType(), ze::ParticleSystem::PositionType::Grouped);
+    const std::vector<std::string> sounds = soundsSince(snap);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "particle.mp3"), 1);
+
+    stepTo(snap - buildTime_ + 0.95);
+    EXPECT_FALSE(play->Fruit_Animation->isVisible());
+    EXPECT_TRUE(play->Fruit_Part[0]->isVisible());
+    stepTo(snap - buildTime_ + 1.02);
+    EXPECT_TRUE(play->Fruit_Animation->isVisible());
+    EXPECT_FALSE(play->Whole_Sedow->isVisible());
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(play->Fruit_Part[i]->isVisible());
+        EXPECT_FALSE(play->Part_Sedow[i]->isVisible());
+    }
+
+    stepTo(snap - buildTime_ + 1.52);
+    EXPECT_NEAR(soundTime("Fruits_English_1.mp3") - snap, 1.5, 0.03);
+    EXPECT_EQ(play->Name_Label->getPosition(), ze::Vec2(512, 690));
+    EXPECT_EQ(play->Hint->Hint_Hand->getPosition(), ze::Vec2(321, 250));
+    EXPECT_TRUE(play->Hint->Hint_Hand->isFlippedX());
+    EXPECT_EQ(zanthorel::level_count, 1);
+
+    const std::vector<std::string> calls = tracedSince("skeleton", snap);
+    ASSERT_GE(calls.size(), 4u);
+    EXPECT_EQ(calls[0], "Apple.json clear 0");
+    EXPECT_EQ(calls[1], "Apple.json setup all");
+    EXPECT_EQ(calls[2], "Apple.json timescale 0.80");
+    EXPECT_EQ(calls[3].rfind("Apple.json add 0 idle loop", 0), 0u) << calls[3];
+}
+
+TEST_F(PlayAreaTest, TappingTheCharacterSpeaksTheNameOnceAndOpensThePanelOnce) {
+    PlayArea* play = open(1);
+    stepTo(kPlayStarts);
+    completePuzzle();
+    stepFor(3.2); // name spoken at 1.5 s, gate open again at 3.0 s
+    ASSERT_TRUE(play->isAppritiationSound);
+    const ze::Vec2 character = play->Fruit_Animation->getPosition() + ze::Vec2(0, 100);
+    ASSERT_TRUE(play->Fruit_Animation->getBoundingBox().containsPoint(character));
+
+    const double first = now();
+    tapAt(character);
+    EXPECT_EQ(soundsSince(first), (std::vector<std::string>{"other button.mp3", "Fruits_English_1.mp3"}));
+    EXPECT_EQ(play->Hint->Hint_Hand->getOpacity(), 0);
+    EXPECT_TRUE(play->isNamePanelShown);
+    EXPECT_TRUE(play->isSettingPanelOpen);
+    EXPECT_GT(play->Menu_Button->numberOfRunningActions(), 0u);
+
+    stepFor(0.6);
+    EXPECT_TRUE(play->Menu_Button->isEnabled());
+    const double second = now();
+    tapAt(character); // within 1.5 s: the gate is still closed
+    EXPECT_TRUE(soundsSince(second).empty());
+    EXPECT_TRUE(play->Menu_Button->isEnabled());
+}
+
+TEST_F(PlayAreaTest, TheCharacterBlinksOnSomeOfItsTwoSecondTicks) {
+    PlayArea* play = open(1);
+    stepTo(kPlayStarts);
+    completePuzzle();
+    const double done = now();
+    stepFor(20.1);
+    std::vector<double> blinks;
+    for (const TraceRecord& r : traces_) {
+        if (r.kind == "skeleton" && r.details.rfind("Apple.json add 0 idle_eyeblink once", 0) == 0)
+            blinks.push_back(r.time - done);
+    }
+    // A fresh rand() decides each of the 10 ticks; each blink is queued with the idle loop after it.
+    EXPECT_GT(blinks.size(), 0u);
+    EXPECT_LT(blinks.size(), 10u);
+    for (double t : blinks)
+        EXPECT_NEAR(t / 2.0, std::round(t / 2.0), 0.02) << t;
+    EXPECT_TRUE(play->isScheduled("EyeBlink"));
+}
+
+} // namespace
+} // namespace game_test

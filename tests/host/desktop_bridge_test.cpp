@@ -1,0 +1,91 @@
+#include "host/desktop_bridge.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DesktopBridgeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("zanthorel_desktop_bridge_" +
+                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        ze::setLogSink([this](const std::string& line) { log_.push_back(line); });
+    }
+    void TearDown() override {
+        ze::setLogSink(nullptr);
+        fs::remove_all(root_);
+    }
+
+    std::vector<fs::path> pictures() const {
+        std::vector<fs::path> files;
+        if (fs::exists(root_ / "Pictures"))
+            for (const auto& entry : fs::directory_iterator(root_ / "Pictures"))
+                files.push_back(entry.path());
+        return files;
+    }
+
+    ze::ScopedEngine engine_;
+    fs::path root_;
+    std::vector<std::string> log_;
+};
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+// Sharing twice in the same second keeps both pictures; each copy is logged with its path.
+TEST_F(DesktopBridgeTest, ShareCopiesThePictureUnderANewNameEachTime) {
+    zanthorel::host::DesktopBridge bridge((root_ / "Pictures").string());
+    std::ofstream(root_ / "Image_Save.png", std::ios::binary) << "first";
+    bridge.openShareSheet((root_ / "Image_Save.png").string());
+    std::ofstream(root_ / "Image_Save.png", std::ios::binary) << "second";
+    bridge.openShareSheet((root_ / "Image_Save.png").string());
+
+    auto files = pictures();
+    ASSERT_EQ(files.size(), 2u);
+    for (const fs::path& file : files) {
+        EXPECT_EQ(file.filename().string().rfind("zanthorel-", 0), 0u) << file;
+        EXPECT_EQ(file.extension(), ".png");
+    }
+    const fs::path& second = contents(files[0]) == "second" ? files[0] : files[1];
+    const fs::path& first = &second == &files[0] ? files[1] : files[0];
+    EXPECT_EQ(contents(first), "first");
+    EXPECT_EQ(contents(second), "second");
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_EQ(log_[0], "Share: picture saved as " + first.string());
+    EXPECT_EQ(log_[1], "Share: picture saved as " + second.string());
+}
+
+TEST_F(DesktopBridgeTest, ShareWithoutAPictureOnlyLogs) {
+    zanthorel::host::DesktopBridge bridge((root_ / "Pictures").string());
+    bridge.openShareSheet((root_ / "missing.png").string());
+    EXPECT_TRUE(pictures().empty());
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("missing.png"), std::string::npos);
+}
+
+TEST_F(DesktopBridgeTest, AdAndBackKeyOnlyLog) {
+    zanthorel::host::DesktopBridge bridge((root_ / "Pictures").string());
+    bridge.showFullScreenAd();
+    bridge.mainActivityBackKey();
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_EQ(log_[1], "Back Key Click");
+    EXPECT_TRUE(pictures().empty());
+}

@@ -1,0 +1,232 @@
+// A scripted headless run of the real executable's code path, its trace checked line by line.
+#include "host/cli_options.h"
+#include "host/run_modes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace zanthorel::host;
+
+namespace {
+
+// The host's test scene answers the script's input with these lines.
+constexpr const char* kTestScene = "HostTestLayer";
+constexpr const char* kTouchEnded = "log Touch ended at (100, 100)"; // lifted at design (100, 100)
+constexpr const char* kBack = "log Back key";
+constexpr const char* kBackground = "log Background";
+constexpr const char* kForeground = "log Foreground";
+
+struct TraceLine {
+    double time;
+    std::string kind;
+    std::string details;
+    std::string text; // "<kind> <details>"
+};
+
+// The details every kind must have; kinds not listed only need the general form.
+const std::map<std::string, std::regex>& detailFormats() {
+    static const std::map<std::string, std::regex> formats = {
+        {"scene", std::regex(R"(\S+)")},
+        {"sound", std::regex(R"(.+ \d+)")},
+        {"stop", std::regex(R"(\d+)")},
+        {"stopall", std::regex("")},
+        {"music", std::regex(R"(.+ (loop|once))")},
+        {"volume", std::regex(R"((music|effects) \d+(\.\d+)?)")},
+        {"pause", std::regex("")},
+        {"resume", std::regex("")},
+        {"bridge", std::regex(R"(\S+)")},
+        {"log", std::regex(".*")},
+        {"shot", std::regex(R"(.+\.png)")},
+    };
+    return formats;
+}
+
+std::pair<int, int> pngSize(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
+    auto be32 = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {be32(16), be32(20)};
+}
+
+class HeadlessRun : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ =
+            fs::temp_directory_path() /
+            ("zanthorel_host_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs the script headless (on the host's test scene unless `extra` names a scene) and
+    // returns the trace, each line checked for its format.
+    std::vector<TraceLine> run(const std::string& script, std::vector<std::string> extra = {}) {
+        std::ofstream(dir_ / "run.script") << script;
+        std::vector<std::string> args = {"--headless",
+                                         "--seed",
+                                         "7",
+                                         "--script",
+                                         (dir_ / "run.script").string(),
+                                         "--trace",
+                                         (dir_ / "run.trace").string(),
+                                         "--shots",
+                                         shots().string(),
+                                         "--data-dir",
+                                         (dir_ / "data").string(),
+                                         "--content-dir",
+                                         ZANTHOREL_CONTENT_DIR};
+        args.insert(args.end(), extra.begin(), extra.end());
+        CliResult parsed = parseCommandLine(args);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(runHeadless(parsed.options), kExitOk);
+        return readTrace();
+    }
+
+    std::vector<TraceLine> readTrace() {
+        static const std::regex line(R"((\d+\.\d{3}) ([a-z_]+)(?: (.*))?)");
+        std::ifstream in(dir_ / "run.trace");
+        std::vector<TraceLine> lines;
+        std::string text;
+        double previous = 0;
+        while (std::getline(in, text)) {
+            std::smatch m;
+            if (!std::regex_match(text, m, line)) {
+                ADD_FAILURE() << "not a trace line: '" << text << "'";
+                continue;
+            }
+            TraceLine t{std::stod(m[1]), m[2], m[3], m[2].str() + (m[3].matched ? " " + m[3].str() : "")};
+            auto format = detailFormats().find(t.kind);
+            if (format != detailFormats().end()) {
+                EXPECT_TRUE(std::regex_match(t.details, format->second)) << "bad details: '" << text << "'";
+            }
+            EXPECT_GE(t.time, previous) << "time goes back: '" << text << "'";
+            previous = t.time;
+            lines.push_back(t);
+        }
+        return lines;
+    }
+
+    fs::path shots() const { return dir_ / "shots"; }
+
+    // The first line with this text, or nullptr.
+    static const TraceLine* find(const std::vector<TraceLine>& trace, const std::string& text) {
+        for (const TraceLine& line : trace)
+            if (line.text == text) return &line;
+        return nullptr;
+    }
+
+    fs::path dir_;
+};
+
+// One frame after the event's time at most: input is dispatched in the frame that starts then.
+void expectWithinAFrame(const TraceLine* line, double time, const std::string& what) {
+    ASSERT_NE(line, nullptr) << what << " is missing";
+    EXPECT_GE(line->time, time) << what;
+    EXPECT_LE(line->time, time + 2.0 / 60) << what;
+}
+
+} // namespace
+
+TEST_F(HeadlessRun, ScriptDrivesTheSceneAndTheTraceRecordsIt) {
+    auto trace = run("# scripted run\n"
+                     "0 shot start\n"
+                     "2.5 down 100 668\n"
+                     "2.55 move 110 660\n"
+                     "2.6 up 100 668\n"
+                     "2.7 jump 1 2\n" // line 6: a bad line, the run goes on
+                     "3 back\n"
+                     "3.5 background\n"
+                     "4 foreground\n"
+                     "4.5 shot end.png\n"
+                     "5 quit\n"
+                     "6 shot never\n",
+                     {"--scene", kTestScene});
+    ASSERT_FALSE(trace.empty());
+
+    const TraceLine* scene = find(trace, std::string("scene ") + kTestScene);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_DOUBLE_EQ(scene->time, 0);
+
+    const TraceLine* start = find(trace, "shot " + (shots() / "start.png").string());
+    ASSERT_NE(start, nullptr);
+    EXPECT_DOUBLE_EQ(start->time, 0);
+    EXPECT_EQ(pngSize(shots() / "start.png"), std::make_pair(1024, 768));
+
+    const TraceLine* bad = find(trace, "log script line 6: unknown command 'jump': 2.7 jump 1 2");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_DOUBLE_EQ(bad->time, 0);
+
+    expectWithinAFrame(find(trace, kTouchEnded), 2.6, "the touch");
+    expectWithinAFrame(find(trace, kBack), 3.0, "the back key");
+    expectWithinAFrame(find(trace, kBackground), 3.5, "the background event");
+    expectWithinAFrame(find(trace, kForeground), 4.0, "the foreground event");
+
+    const TraceLine* end = find(trace, "shot " + (shots() / "end.png").string());
+    ASSERT_NE(end, nullptr);
+    EXPECT_DOUBLE_EQ(end->time, 4.5);
+    EXPECT_TRUE(fs::exists(shots() / "end.png"));
+
+    EXPECT_LE(trace.back().time, 5.0) << "the run went on after quit";
+    EXPECT_FALSE(fs::exists(shots() / "never.png"));
+}
+
+// --until ends the run; an event due at that very time still happens.
+TEST_F(HeadlessRun, UntilEndsTheRunAfterTheEventsDueThen) {
+    auto trace =
+        run("1.5 shot last\n3 shot late\n", {"--scene", kTestScene, "--until", "1.5", "--size", "640x480"});
+    const TraceLine* last = find(trace, "shot " + (shots() / "last.png").string());
+    ASSERT_NE(last, nullptr);
+    EXPECT_DOUBLE_EQ(last->time, 1.5);
+    EXPECT_EQ(pngSize(shots() / "last.png"), std::make_pair(640, 480));
+    EXPECT_FALSE(fs::exists(shots() / "late.png"));
+    EXPECT_LE(trace.back().time, 1.5);
+}
+
+// A missing script is one log line; the run goes on to its end.
+TEST_F(HeadlessRun, MissingScriptIsLoggedAndTheRunGoesOn) {
+    CliResult parsed = parseCommandLine({"--headless", "--script", (dir_ / "missing.script").string(),
+                                         "--trace", (dir_ / "run.trace").string(), "--data-dir",
+                                         (dir_ / "data").string(), "--until", "0.5", "--scene", kTestScene});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(runHeadless(parsed.options), kExitOk);
+    auto trace = readTrace();
+    EXPECT_NE(
+        find(trace, "log Script: cannot read " + (dir_ / "missing.script").string() + ", running without it"),
+        nullptr);
+    EXPECT_NE(find(trace, std::string("scene ") + kTestScene), nullptr);
+}
+
+#ifdef ZANTHOREL_HOST_HAS_GAME
+// The game itself, started as a player would start it: its trace keeps the formats, a scene
+// runs from the start and a touch reaches it in design units.
+TEST_F(HeadlessRun, GameRunTracesInTheKnownFormats) {
+    auto trace = run("2.5 down 100 668\n"
+                     "2.6 up 100 668\n"
+                     "3 shot game\n"
+                     "3.5 quit\n");
+    ASSERT_FALSE(trace.empty());
+    auto firstScene =
+        std::find_if(trace.begin(), trace.end(), [](const TraceLine& t) { return t.kind == "scene"; });
+    ASSERT_NE(firstScene, trace.end());
+    EXPECT_DOUBLE_EQ(firstScene->time, 0);
+    // Screens log the point when the touch begins or when it ends.
+    const TraceLine* touch = find(trace, "log ccp(POSX*100,POSY*100)");
+    ASSERT_NE(touch, nullptr);
+    EXPECT_GE(touch->time, 2.5);
+    EXPECT_LE(touch->time, 2.6 + 2.0 / 60);
+    EXPECT_NE(find(trace, "shot " + (shots() / "game.png").string()), nullptr);
+    EXPECT_LE(trace.back().time, 3.5);
+}
+#endif
