@@ -14,9 +14,11 @@ namespace {
 // smoothing from ever reaching a neighbour.
 constexpr int kGap = 2;
 
-int roundUp(int value, int step) { return (value + step - 1) / step * step; }
+int roundUp(int value, int step) {
+    return (value + step - 1) / step * step;
+}
 
-}  // namespace
+} // namespace
 
 AtlasPage packAtlasPage(const std::string& image, const std::vector<std::string>& names,
                         const std::vector<Image>& pictures) {
@@ -95,4 +97,4 @@ std::vector<PackedRegion> readAtlasRegions(std::string_view text) {
     return regions;
 }
 
-}  // namespace content
+} // namespace content

@@ -12,13 +12,13 @@ namespace content {
 
 struct PackedRegion {
     std::string name;
-    int x = 0, y = 0, width = 0, height = 0;  // pixels in the page, y down
+    int x = 0, y = 0, width = 0, height = 0; // pixels in the page, y down
 };
 
 struct AtlasPage {
-    std::string image;  // page file name
+    std::string image; // page file name
     Image pixels;
-    std::vector<PackedRegion> regions;  // in the order given
+    std::vector<PackedRegion> regions; // in the order given
 };
 
 // Packs the pictures (names[i] goes with pictures[i]) into one page. Deterministic.
@@ -31,4 +31,4 @@ std::string atlasText(const AtlasPage& page);
 // The regions of an atlas written by atlasText; nothing for other text.
 std::vector<PackedRegion> readAtlasRegions(std::string_view text);
 
-}  // namespace content
+} // namespace content

@@ -14,7 +14,8 @@ namespace {
 // true distance for placing faces and limbs.
 void chamferDistance(std::vector<float>& d, int w, int h) {
     const float inf = std::numeric_limits<float>::max() / 4;
-    for (float& v : d) v = v > 0 ? inf : 0;
+    for (float& v : d)
+        v = v > 0 ? inf : 0;
     auto at = [&](int x, int y) -> float { return x < 0 || y < 0 || x >= w || y >= h ? 0 : d[y * w + x]; };
     constexpr float kStraight = 1.0f, kDiagonal = 4.0f / 3.0f;
     for (int y = 0; y < h; ++y)
@@ -33,7 +34,7 @@ void chamferDistance(std::vector<float>& d, int w, int h) {
         }
 }
 
-}  // namespace
+} // namespace
 
 BodyShape::BodyShape(Category category, int level) : extents_(itemBoardExtents(category, level)) {
     // Margins wider than the closing radius below, so closing never meets the edge.
@@ -58,18 +59,22 @@ BodyShape::BodyShape(Category category, int level) : extents_(itemBoardExtents(c
     std::vector<float> inside(static_cast<size_t>(width_) * height_, 0);
     for (int j = 0; j < height_; ++j)
         for (int i = 0; i < width_; ++i)
-            if ((reinterpret_cast<const uint32_t*>(data + j * stride)[i] >> 24) >= 128) inside[index(i, j)] = 1;
+            if ((reinterpret_cast<const uint32_t*>(data + j * stride)[i] >> 24) >= 128)
+                inside[index(i, j)] = 1;
 
     // Clusters (berries, grapes, pods) are measured as one body: closing the
     // silhouette by a small radius fills the gaps between their members.
     const float radius = static_cast<float>(std::clamp(0.07 * std::min(width(), height()), 6.0, 30.0));
     std::vector<float> outside(inside.size());
-    for (size_t n = 0; n < inside.size(); ++n) outside[n] = inside[n] > 0 ? 0 : 1;
+    for (size_t n = 0; n < inside.size(); ++n)
+        outside[n] = inside[n] > 0 ? 0 : 1;
     chamferDistance(outside, width_, height_);
     depth_.resize(inside.size());
-    for (size_t n = 0; n < inside.size(); ++n) depth_[n] = outside[n] <= radius ? 1 : 0;
+    for (size_t n = 0; n < inside.size(); ++n)
+        depth_[n] = outside[n] <= radius ? 1 : 0;
     chamferDistance(depth_, width_, height_);
-    for (size_t n = 0; n < inside.size(); ++n) depth_[n] = depth_[n] > radius ? depth_[n] - radius : 0;
+    for (size_t n = 0; n < inside.size(); ++n)
+        depth_[n] = depth_[n] > radius ? depth_[n] - radius : 0;
     lowest_ = extents_.top;
     double sumX = 0, count = 0;
     for (int j = 0; j < height_; ++j)
@@ -84,7 +89,8 @@ BodyShape::BodyShape(Category category, int level) : extents_(itemBoardExtents(c
     // The face goes where the body is roomiest, held toward the middle and a
     // little above it, so round bodies get a centred face and odd shapes one
     // on their fullest part.
-    const Vec aim{(extents_.left + extents_.right) / 2, (extents_.top + extents_.bottom) / 2 - 0.06 * height()};
+    const Vec aim{(extents_.left + extents_.right) / 2,
+                  (extents_.top + extents_.bottom) / 2 - 0.06 * height()};
     double best = -std::numeric_limits<double>::max();
     for (int j = 0; j < height_; ++j)
         for (int i = 0; i < width_; ++i) {
@@ -100,8 +106,12 @@ BodyShape::BodyShape(Category category, int level) : extents_(itemBoardExtents(c
         }
 }
 
-int BodyShape::pixelX(double x) const { return static_cast<int>(std::floor(x - originX_)); }
-int BodyShape::pixelY(double y) const { return static_cast<int>(std::floor(y - originY_)); }
+int BodyShape::pixelX(double x) const {
+    return static_cast<int>(std::floor(x - originX_));
+}
+int BodyShape::pixelY(double y) const {
+    return static_cast<int>(std::floor(y - originY_));
+}
 
 double BodyShape::depth(Vec p) const {
     const int i = pixelX(p.x), j = pixelY(p.y);
@@ -130,4 +140,4 @@ std::optional<double> BodyShape::columnBottom(double x) const {
     return std::nullopt;
 }
 
-}  // namespace content
+} // namespace content

@@ -51,11 +51,11 @@ private:
     ItemExtents extents_;
     int width_ = 0, height_ = 0;
     double originX_ = 0, originY_ = 0;
-    std::vector<float> depth_;  // per pixel, 0 outside
+    std::vector<float> depth_; // per pixel, 0 outside
     double lowest_ = 0;
     double middle_ = 0;
     Vec face_;
     double faceRoom_ = 0;
 };
 
-}  // namespace content
+} // namespace content

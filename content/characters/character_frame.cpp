@@ -22,7 +22,7 @@ void toBone(cairo_t* cr, const Rig& rig, const RigBone& bone) {
     if (bone.parent < 0) cairo_rotate(cr, rig.rootRotation * M_PI / 180);
 }
 
-}  // namespace
+} // namespace
 
 Box paintCharacterFrame(cairo_t* cr, const CharacterModel& character, cairo_surface_t* page,
                         const std::vector<PackedRegion>& regions) {
@@ -45,7 +45,7 @@ Box paintCharacterFrame(cairo_t* cr, const CharacterModel& character, cairo_surf
         const Vec at = attachmentOffset(rig, slot, *region);
         const double w = region->box.width() / rig.scale, h = region->box.height() / rig.scale;
         cairo_translate(cr, at.x, at.y);
-        cairo_scale(cr, 1, -1);  // pictures are stored y down
+        cairo_scale(cr, 1, -1); // pictures are stored y down
         cairo_translate(cr, -w / 2, -h / 2);
         cairo_scale(cr, w / packed->width, h / packed->height);
         const std::pair<int, int> corners[] = {
@@ -69,4 +69,4 @@ Box paintCharacterFrame(cairo_t* cr, const CharacterModel& character, cairo_surf
     return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
 
-}  // namespace content
+} // namespace content

@@ -18,4 +18,4 @@ namespace content {
 Box paintCharacterFrame(cairo_t* cr, const CharacterModel& character, cairo_surface_t* page,
                         const std::vector<PackedRegion>& regions);
 
-}  // namespace content
+} // namespace content

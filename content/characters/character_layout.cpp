@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "content/characters/character_layout.h"
 
 #include "content/characters/idle_motion.h"
@@ -16,8 +14,8 @@ constexpr Vec kBoardCentre{512, 384};
 constexpr double kDegrees = M_PI / 180;
 
 enum class Stance {
-    OnRoot,   // the feet stand on the root, the body above them
-    InPlace,  // the body stays where the item was; for a placement whose hint lies under the root
+    OnRoot,  // the feet stand on the root, the body above them
+    InPlace, // the body stays where the item was; for a placement whose hint lies under the root
 };
 
 struct Attempt {
@@ -37,7 +35,9 @@ void sizeLimbs(CharacterLayout& l) {
     l.bob = idle::kHop * l.body.height();
 }
 
-double armLength(const CharacterLayout& l) { return std::clamp(0.27 * (l.body.width() + l.body.height()) / 2, 45.0, 115.0); }
+double armLength(const CharacterLayout& l) {
+    return std::clamp(0.27 * (l.body.width() + l.body.height()) / 2, 45.0, 115.0);
+}
 
 // Shape queries in the frame: the shape is measured at natural size around the board centre.
 double depthAt(const CharacterLayout& l, const BodyShape& shape, Vec p) {
@@ -75,7 +75,8 @@ void placeArms(CharacterLayout& l, const BodyShape& shape) {
 
 // The legs stand under the lower part of the body; their tops hide behind it
 // deep enough that the hop never shows their ends.
-void placeLegs(CharacterLayout& l, const BodyShape& shape, double stanceCentre, double stanceHalf, double sole) {
+void placeLegs(CharacterLayout& l, const BodyShape& shape, double stanceCentre, double stanceHalf,
+               double sole) {
     const double k = l.bodyScale;
     for (int side : {kLeft, kRight}) {
         const double s = side == kLeft ? -1 : 1;
@@ -108,12 +109,13 @@ std::optional<CharacterLayout> attempt(const Attempt& a, Stance stance, double k
     l.bodyScale = k;
     const ItemExtents& e = a.shape.extents();
     l.body = {k * e.left, k * e.top, k * e.right, k * e.bottom};
-    sizeLimbs(l);  // from the body size alone; the box moves below
+    sizeLimbs(l); // from the body size alone; the box moves below
 
     double stanceCentre = 0, stanceHalf = 0;
     stanceOf(a.shape, stanceCentre, stanceHalf);
     // Wide enough that the shoes never overlap.
-    stanceHalf = std::clamp(stanceHalf, 0.6 * l.shoeLength / k, std::max(0.3 * a.shape.width(), 0.6 * l.shoeLength / k));
+    stanceHalf = std::clamp(stanceHalf, 0.6 * l.shoeLength / k,
+                            std::max(0.3 * a.shape.width(), 0.6 * l.shoeLength / k));
 
     const double h = l.body.height();
     const double legMin = l.shoeHeight + std::max(0.05 * h, 12.0), legMax = l.shoeHeight + 0.3 * h;
@@ -137,6 +139,9 @@ std::optional<CharacterLayout> attempt(const Attempt& a, Stance stance, double k
     placeFace(l, a.shape);
     placeArms(l, a.shape);
     placeLegs(l, a.shape, stanceCentre, stanceHalf, sole);
+    l.ground = {l.bodyPivot.x, sole};
+    l.groundRx = std::max(0.4 * l.body.width(), k * stanceHalf + 0.8 * l.shoeLength);
+    l.groundRy = std::min(0.16 * l.groundRx, 14.0);
 
     // The hint point must lie on the character: on the body, on a shoe the
     // character puts out under it, or in a hand it holds out to it.
@@ -146,7 +151,8 @@ std::optional<CharacterLayout> attempt(const Attempt& a, Stance stance, double k
         const double s = side == kLeft ? -1 : 1;
         Limb& leg = l.legs[side];
         const double shoeTop = sole - l.shoeHeight;
-        const bool underBody = l.hint.y > bodyBottom - 0.1 * h && std::abs(l.hint.x - l.bodyPivot.x) < l.body.width() / 2;
+        const bool underBody =
+            l.hint.y > bodyBottom - 0.1 * h && std::abs(l.hint.x - l.bodyPivot.x) < l.body.width() / 2;
         if (underBody && l.hint.y >= shoeTop && l.hint.y <= sole) {
             const double ankle = l.hint.x - s * 0.25 * l.shoeLength;
             if (std::abs(ankle - leg.from.x) > 0.8 * (leg.to.y - leg.from.y)) return std::nullopt;
@@ -154,28 +160,30 @@ std::optional<CharacterLayout> attempt(const Attempt& a, Stance stance, double k
         } else {
             Limb& arm = l.arms[side];
             const double reach = length(l.hint - arm.from);
-            if (getenv("B3DBG")) fprintf(stderr, "k=%.2f stance=%d reach=%.1f max=%.1f side=%d hint=(%.1f,%.1f) shoulder=(%.1f,%.1f)\n", k, (int)stance, reach, 2.4*armLength(l), side, l.hint.x, l.hint.y, arm.from.x, arm.from.y);
-            if (reach > 2.4 * armLength(l) || s * (l.hint.x - arm.from.x) < 0) return std::nullopt;
+            // The arm hangs behind the body, so it may reach in under a narrow
+            // lower part as well as out to the side.
+            if (reach > 2.4 * armLength(l) || l.hint.y > sole) return std::nullopt;
             arm.to = l.hint;
             l.reaching[side] = true;
         }
     }
 
     const Box reach = idleReach(l);
-    const Vec topLeft = l.toScreen({reach.left, reach.top}), bottomRight = l.toScreen({reach.right, reach.bottom});
+    const Vec topLeft = l.toScreen({reach.left, reach.top}),
+              bottomRight = l.toScreen({reach.right, reach.bottom});
     const bool onScreen = topLeft.x >= kScreenMargin && bottomRight.x <= kScreenWidth - kScreenMargin &&
                           bottomRight.y >= kScreenMargin && topLeft.y <= kHighestTop - kScreenMargin;
-    if (getenv("B3DBG")) fprintf(stderr, "k=%.2f stance=%d box L%.0f R%.0f B%.0f T%.0f\n", k, (int)stance, topLeft.x, bottomRight.x, bottomRight.y, topLeft.y);
     if (!onScreen) return std::nullopt;
     return l;
 }
 
-}  // namespace
+} // namespace
 
 Box idleReach(const CharacterLayout& l) {
     const double h = l.body.height();
-    Box box = l.body;
-    box.top -= l.bob + (idle::kStretch + 0.01) * h;  // the hop and the stretch in the air
+    // The body picture's box: the drawing and the picture's clear edge.
+    Box box = l.body.grown(6);
+    box.top -= l.bob + (idle::kStretch + 0.01) * h; // the hop and the stretch in the air
     box.left -= (idle::kSquash + 0.05) * l.body.width() / 2;
     box.right += (idle::kSquash + 0.05) * l.body.width() / 2;
     for (int side : {kLeft, kRight}) {
@@ -186,7 +194,9 @@ Box idleReach(const CharacterLayout& l) {
         const Limb& leg = l.legs[side];
         box.add(circleBox(leg.to, l.shoeLength * 0.75 + 2));
     }
-    return box;
+    return box.add(Box{l.ground.x - l.groundRx, l.ground.y - l.groundRy, l.ground.x + l.groundRx,
+                       l.ground.y + l.groundRy}
+                       .grown(6));
 }
 
 CharacterLayout layoutCharacter(Category category, const zanthorel::LevelEntry& level) {
@@ -200,4 +210,4 @@ CharacterLayout layoutCharacter(Category category, const zanthorel::LevelEntry& 
                              "): no character layout fits its position, scale and hint point");
 }
 
-}  // namespace content
+} // namespace content

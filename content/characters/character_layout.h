@@ -17,7 +17,7 @@ namespace content {
 // The design area and the rules a character keeps on it.
 inline constexpr double kScreenWidth = 1024, kScreenHeight = 768;
 inline constexpr double kScreenMargin = 4;
-inline constexpr double kHighestTop = 640;  // the name label (y 690, pulsing to 1.2x) stays clear
+inline constexpr double kHighestTop = 640; // the name label (y 690, pulsing to 1.2x) stays clear
 
 // From shoulder to hand, or from hip to ankle.
 struct Limb {
@@ -31,22 +31,24 @@ struct CharacterLayout {
     Category category = Category::Fruit;
     int level = 0;
     std::string animation;
-    Vec root;               // the node's position, design units, y up
-    double scale = 1;       // the level's scale: skeleton units are design units / scale
-    double rotation = 0;    // the level's rotation (clockwise), cancelled by the root bone
-    bool standsOnRoot = true;  // false: it stands where the item was and the root is beside it
+    Vec root;                 // the node's position, design units, y up
+    double scale = 1;         // the level's scale: skeleton units are design units / scale
+    double rotation = 0;      // the level's rotation (clockwise), cancelled by the root bone
+    bool standsOnRoot = true; // false: it stands where the item was and the root is beside it
 
-    double bodyScale = 1;   // body size / the item's board size
-    Vec boardCentre;        // where the item's board centre is drawn
-    Box body;               // the item drawing
-    Vec bodyPivot;          // bottom middle of the body: the bob and squash pivot here
+    double bodyScale = 1; // body size / the item's board size
+    Vec boardCentre;      // where the item's board centre is drawn
+    Box body;             // the item drawing
+    Vec bodyPivot;        // bottom middle of the body: the bob and squash pivot here
     Vec face;
-    double faceUnit = 0;    // size of the face features
+    double faceUnit = 0; // size of the face features
     std::array<Limb, 2> arms;
-    std::array<bool, 2> reaching{};  // the arm reaches for the hint point
+    std::array<bool, 2> reaching{}; // the arm reaches for the hint point
     std::array<Limb, 2> legs;
     double armWidth = 0, handRadius = 0, legWidth = 0, shoeLength = 0, shoeHeight = 0;
-    double bob = 0;         // height of the idle hop
+    double bob = 0; // height of the idle hop
+    Vec ground;     // middle of the soft shadow under the feet
+    double groundRx = 0, groundRy = 0;
     Vec hint;
 
     // Design units on screen, y up.
@@ -61,4 +63,4 @@ CharacterLayout layoutCharacter(Category category, const zanthorel::LevelEntry& 
 // the character frame.
 Box idleReach(const CharacterLayout& layout);
 
-}  // namespace content
+} // namespace content

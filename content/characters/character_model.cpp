@@ -18,7 +18,8 @@ CharacterModel makeCharacter(Category category, const zanthorel::LevelEntry& lev
 void writeCharacterFiles(const Output& output, const CharacterModel& character) {
     // The body comes first: the other parts take their colours from it.
     std::vector<Image> pictures{paintPart(character.parts.front(), {})};
-    const CharacterColours colours = sampleColours(character.layout, character.parts.front(), pictures.front());
+    const CharacterColours colours =
+        sampleColours(character.layout, character.parts.front(), pictures.front());
     std::vector<std::string> names{character.parts.front().name};
     for (size_t i = 1; i < character.parts.size(); ++i) {
         pictures.push_back(paintPart(character.parts[i], colours));
@@ -32,4 +33,4 @@ void writeCharacterFiles(const Output& output, const CharacterModel& character) 
     if (!ok) throw std::runtime_error("cannot write the files of " + base);
 }
 
-}  // namespace content
+} // namespace content

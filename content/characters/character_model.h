@@ -29,4 +29,4 @@ CharacterModel makeCharacter(Category category, const zanthorel::LevelEntry& lev
 // Throws std::runtime_error when a file cannot be written.
 void writeCharacterFiles(const Output& output, const CharacterModel& character);
 
-}  // namespace content
+} // namespace content

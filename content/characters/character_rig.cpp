@@ -19,7 +19,8 @@ RigTimeline keyed(const std::string& target, const std::string& kind, const doub
     RigTimeline t{target, kind, {}};
     for (size_t i = 0; i < count; ++i) {
         RigKey key{times[i], {}, {}};
-        for (const auto& channel : channels) key.values.push_back(channel[i]);
+        for (const auto& channel : channels)
+            key.values.push_back(channel[i]);
         t.keys.push_back(key);
     }
     return t;
@@ -38,11 +39,12 @@ std::vector<RigTimeline> idleMotion(const CharacterLayout& l) {
     timelines.push_back(hopTimeline("body", "translate", {hop(0, 0, 0, 0), hop(0, 0, bob, bob)}));
     timelines.push_back(
         hopTimeline("body", "scale", {hop(1, 1 + sq, 1 - st, 1 - st), hop(1, 1 - sq, 1 + st, 1 + st)}));
-    timelines.push_back(keyed("body", "rotate", kTiltTimes, std::size(kTiltTimes), {{0, idle::kTilt, -idle::kTilt, 0}}));
+    timelines.push_back(
+        keyed("body", "rotate", kTiltTimes, std::size(kTiltTimes), {{0, idle::kTilt, -idle::kTilt, 0}}));
     timelines.push_back(hopTimeline("face", "translate", {hop(0, 0, 0, 0), hop(0, -face, face, face)}));
     // The arms flap up with each hop, one higher than the other, taking turns.
     for (int side : {kLeft, kRight}) {
-        const double up = side == kLeft ? -1 : 1;  // lifting turns the left arm clockwise
+        const double up = side == kLeft ? -1 : 1; // lifting turns the left arm clockwise
         const double lift = l.reaching[side] ? idle::kReachingArmLift : idle::kArmLift;
         const double first = side == kLeft ? lift : lift / 2, second = side == kLeft ? lift / 2 : lift;
         timelines.push_back(hopTimeline(side == kLeft ? "arm_l" : "arm_r", "rotate",
@@ -53,11 +55,12 @@ std::vector<RigTimeline> idleMotion(const CharacterLayout& l) {
 
 RigTimeline eyes(std::initializer_list<std::pair<double, const char*>> keys) {
     RigTimeline t{"eyes", "attachment", {}};
-    for (const auto& [time, name] : keys) t.keys.push_back({time, {}, name});
+    for (const auto& [time, name] : keys)
+        t.keys.push_back({time, {}, name});
     return t;
 }
 
-}  // namespace
+} // namespace
 
 const RigBone* Rig::findBone(const std::string& name) const {
     for (const RigBone& bone : bones)
@@ -85,7 +88,8 @@ Vec attachmentOffset(const Rig& rig, const RigSlot& slot, const RigRegion& regio
 
 Rig buildRig(const CharacterLayout& l, const std::vector<CharacterPart>& parts) {
     Rig rig;
-    for (const CharacterPart& part : parts) rig.regions.push_back({part.name, part.box});
+    for (const CharacterPart& part : parts)
+        rig.regions.push_back({part.name, part.box});
     rig.scale = l.scale;
     rig.rootRotation = l.rotation;
     rig.bones = {
@@ -97,8 +101,10 @@ Rig buildRig(const CharacterLayout& l, const std::vector<CharacterPart>& parts) 
         {"leg_l", 0, l.legs[kLeft].from},
         {"leg_r", 0, l.legs[kRight].from},
     };
-    // Back to front: legs and arms come out from behind the body, the face lies on it.
+    // Back to front: the shadow on the ground, legs and arms coming out from
+    // behind the body, the face on it.
     rig.slots = {
+        {"shadow", "root", "shadow", {"shadow"}},
         {"leg_l", "leg_l", "leg_l", {"leg_l"}},
         {"leg_r", "leg_r", "leg_r", {"leg_r"}},
         {"arm_l", "arm_l", "arm_l", {"arm_l"}},
@@ -114,10 +120,13 @@ Rig buildRig(const CharacterLayout& l, const std::vector<CharacterPart>& parts) 
     // The blink rides on the same motion, so the character keeps hopping
     // while it blinks and ends in the pose where "idle" begins.
     RigAnimation blink{"idle_eyeblink", idleMotion(l)};
-    blink.timelines.push_back(
-        eyes({{0, "eyes_open"}, {0.06, "eyes_half"}, {0.1, "eyes_closed"}, {0.24, "eyes_half"}, {0.28, "eyes_open"}}));
+    blink.timelines.push_back(eyes({{0, "eyes_open"},
+                                    {0.06, "eyes_half"},
+                                    {0.1, "eyes_closed"},
+                                    {0.24, "eyes_half"},
+                                    {0.28, "eyes_open"}}));
     rig.animations = {idleLoop, blink};
     return rig;
 }
 
-}  // namespace content
+} // namespace content

@@ -15,26 +15,26 @@ namespace content {
 
 struct RigBone {
     std::string name;
-    int parent = -1;  // index of an earlier bone, -1 for the root
-    Vec at;           // setup position in the character frame
+    int parent = -1; // index of an earlier bone, -1 for the root
+    Vec at;          // setup position in the character frame
 };
 
 struct RigSlot {
     std::string name, bone;
     std::string setupAttachment;
-    std::vector<std::string> attachments;  // region names, also the attachment names
+    std::vector<std::string> attachments; // region names, also the attachment names
 };
 
 // One key; `values` are in skeleton units (angles in degrees, counter-clockwise).
 struct RigKey {
     double time = 0;
     std::vector<double> values;
-    std::string attachment;  // for attachment timelines
+    std::string attachment; // for attachment timelines
 };
 
 struct RigTimeline {
-    std::string target;  // bone or slot name
-    std::string kind;    // "rotate", "translate", "scale" (bones) or "attachment" (slots)
+    std::string target; // bone or slot name
+    std::string kind;   // "rotate", "translate", "scale" (bones) or "attachment" (slots)
     std::vector<RigKey> keys;
 };
 
@@ -46,14 +46,14 @@ struct RigAnimation {
 // A region attachment: the part picture of that name over its box.
 struct RigRegion {
     std::string name;
-    Box box;  // in the character frame
+    Box box; // in the character frame
 };
 
 struct Rig {
-    double scale = 1;         // skeleton units are design units / scale
-    double rootRotation = 0;  // degrees counter-clockwise: cancels the level's clockwise turn
+    double scale = 1;        // skeleton units are design units / scale
+    double rootRotation = 0; // degrees counter-clockwise: cancels the level's clockwise turn
     std::vector<RigBone> bones;
-    std::vector<RigSlot> slots;  // draw order, back to front
+    std::vector<RigSlot> slots; // draw order, back to front
     std::vector<RigRegion> regions;
     std::vector<RigAnimation> animations;
 
@@ -68,4 +68,4 @@ Vec boneOffset(const Rig& rig, const RigBone& bone);
 // Where a region attachment sits on its slot's bone, in skeleton units (y up).
 Vec attachmentOffset(const Rig& rig, const RigSlot& slot, const RigRegion& region);
 
-}  // namespace content
+} // namespace content

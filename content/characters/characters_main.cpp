@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
         const zanthorel::LevelEntry* level;
     };
     std::vector<Job> jobs;
-    for (const auto& level : zanthorel::fruitLevels()) jobs.push_back({content::Category::Fruit, &level});
-    for (const auto& level : zanthorel::vegetableLevels()) jobs.push_back({content::Category::Vegetable, &level});
+    for (const auto& level : zanthorel::fruitLevels())
+        jobs.push_back({content::Category::Fruit, &level});
+    for (const auto& level : zanthorel::vegetableLevels())
+        jobs.push_back({content::Category::Vegetable, &level});
 
     std::mutex errorsLock;
     std::vector<std::string> errors;
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
             errors.push_back(error.what());
         }
     });
-    for (const std::string& error : errors) std::fprintf(stderr, "zc_characters: %s\n", error.c_str());
+    for (const std::string& error : errors)
+        std::fprintf(stderr, "zc_characters: %s\n", error.c_str());
     return errors.empty() ? 0 : 1;
 }

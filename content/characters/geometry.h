@@ -12,10 +12,18 @@ struct Vec {
     double x = 0, y = 0;
 };
 
-inline Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec operator*(Vec a, double s) { return {a.x * s, a.y * s}; }
-inline double length(Vec a) { return std::hypot(a.x, a.y); }
+inline Vec operator+(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vec operator-(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vec operator*(Vec a, double s) {
+    return {a.x * s, a.y * s};
+}
+inline double length(Vec a) {
+    return std::hypot(a.x, a.y);
+}
 
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -38,4 +46,4 @@ inline Box circleBox(Vec centre, double radius) {
     return {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
 }
 
-}  // namespace content
+} // namespace content

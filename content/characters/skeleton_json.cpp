@@ -13,7 +13,7 @@ using Json = nlohmann::ordered_json;
 // Three decimals are far below a texel and keep the file short and stable.
 double tidy(double v) {
     const double r = std::round(v * 1000) / 1000;
-    return r == 0 ? 0.0 : r;  // no "-0"
+    return r == 0 ? 0.0 : r; // no "-0"
 }
 
 Json position(Vec skeleton, Json into = Json::object()) {
@@ -98,11 +98,12 @@ Json animations(const Rig& rig) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::string skeletonJson(const Rig& rig) {
     Box extent = rig.regions.front().box;
-    for (const RigRegion& region : rig.regions) extent.add(region.box);
+    for (const RigRegion& region : rig.regions)
+        extent.add(region.box);
     Json root{{"skeleton",
                {{"width", tidy(extent.width() / rig.scale)}, {"height", tidy(extent.height() / rig.scale)}}},
               {"bones", bones(rig)},
@@ -112,4 +113,4 @@ std::string skeletonJson(const Rig& rig) {
     return root.dump(1) + "\n";
 }
 
-}  // namespace content
+} // namespace content

@@ -10,4 +10,4 @@ namespace content {
 // Skeleton units: design units / the rig's scale, y up. Deterministic text.
 std::string skeletonJson(const Rig& rig);
 
-}  // namespace content
+} // namespace content

@@ -45,11 +45,12 @@ void paintShape(cairo_t* cr, const Element& e, const ShapeGeometry& g, uint64_t 
         paintPattern(cr, pattern, e, g, rng);
     shadeOverlay(cr, w, h);
     if (e.grain > 0) style::paintGrain(cr, rng, -w / 2, -h / 2, w, h, e.grain);
-    cairo_restore(cr);
+    // Clipped too: on a bent body the upper left of the box may lie outside it.
     if (e.gloss > 0) {
         const double size = std::min(w, h);
         style::paintGloss(cr, -0.2 * w, -0.26 * h, 0.16 * size, 0.09 * size, -0.6, e.gloss);
     }
+    cairo_restore(cr);
     cairo_new_path(cr);
     g.appendPath(cr);
     const double width = std::min(style::kOutlineWidth, 0.9 + 0.05 * std::min(w, h));
@@ -134,12 +135,6 @@ ItemExtents itemBoardExtents(Category category, int level) {
 void itemOutlinePath(cairo_t* cr, Category category, int level, double cx, double cy, double width,
                      double height) {
     drawFitted(cr, category, level, cx, cy, width, height, Mode::Outline);
-}
-
-double itemAspect(Category category, int level) {
-    const ItemDescription* item = findItem(category, level);
-    return item ? (item->extents.right - item->extents.left) / (item->extents.bottom - item->extents.top)
-                : 1.0;
 }
 
 } // namespace content

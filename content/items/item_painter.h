@@ -20,9 +20,6 @@ void paintItem(cairo_t* cr, Category category, int level, double cx, double cy, 
 void itemOutlinePath(cairo_t* cr, Category category, int level, double cx, double cy, double width,
                      double height);
 
-// Width / height of the item's drawing (1 for an unknown level).
-double itemAspect(Category category, int level);
-
 // The puzzle board: the item is drawn at its natural size (1 px = 1 design
 // unit) around its board centre, the point the game puts at (512, 384).
 // Extents of the drawing relative to that centre, outline included.

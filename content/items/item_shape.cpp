@@ -27,7 +27,14 @@ double profileAt(const std::vector<double>& values, double t) {
 double envelope(double t, double nTop, double nBottom) {
     const double u = 2 * t - 1;
     const double n = u < 0 ? nTop : nBottom;
-    return std::pow(std::max(0.0, 1 - std::pow(std::abs(u), n)), 1 / n);
+    // Exponents below 2 make |u|^n sharp at the middle, which shows as a kink
+    // in the outline; a rounded |u| (still 1 at the ends) keeps it smooth.
+    double a = std::abs(u);
+    if (std::min(nTop, nBottom) < 2) {
+        constexpr double kRound = 0.12;
+        a = (std::sqrt(u * u + kRound * kRound) - kRound) / (std::sqrt(1 + kRound * kRound) - kRound);
+    }
+    return std::pow(std::max(0.0, 1 - std::pow(a, n)), 1 / n);
 }
 
 double signedArea(const std::vector<Point>& poly) {

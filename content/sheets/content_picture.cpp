@@ -31,8 +31,12 @@ ContentPicture::~ContentPicture() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
-int ContentPicture::width() const { return surface_ ? cairo_image_surface_get_width(surface_) : 0; }
-int ContentPicture::height() const { return surface_ ? cairo_image_surface_get_height(surface_) : 0; }
+int ContentPicture::width() const {
+    return surface_ ? cairo_image_surface_get_width(surface_) : 0;
+}
+int ContentPicture::height() const {
+    return surface_ ? cairo_image_surface_get_height(surface_) : 0;
+}
 
 void ContentPicture::paintCentred(cairo_t* cr, double cx, double cy, double scale) const {
     if (!surface_) return;
@@ -51,4 +55,4 @@ void ContentPicture::paintFitted(cairo_t* cr, double x, double y, double w, doub
     paintCentred(cr, x + w / 2, y + h / 2, scale);
 }
 
-}  // namespace content
+} // namespace content

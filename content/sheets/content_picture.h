@@ -30,4 +30,4 @@ private:
     cairo_surface_t* surface_ = nullptr;
 };
 
-}  // namespace content
+} // namespace content

@@ -24,7 +24,8 @@ std::string readText(const std::filesystem::path& file) {
     return text.str();
 }
 
-void text(cairo_t* cr, const std::string& s, double x, double y, double size, Colour colour, bool centred = false) {
+void text(cairo_t* cr, const std::string& s, double x, double y, double size, Colour colour,
+          bool centred = false) {
     cairo_select_font_face(cr, "Quicksand", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
@@ -36,14 +37,12 @@ void text(cairo_t* cr, const std::string& s, double x, double y, double size, Co
 }
 
 // A board in design space (1024 x 768, y down) at (x, kTop), clipped to it.
-template <class Paint>
-void board(cairo_t* cr, double x, const ContentPicture& background, Paint&& paint) {
+template <class Paint> void board(cairo_t* cr, double x, const Canvas& backdrop, Paint&& paint) {
     cairo_save(cr);
     cairo_rectangle(cr, x, kTop, kBoardWidth, kBoardHeight);
     cairo_clip(cr);
-    cairo_set_source_rgb(cr, 0.86, 0.93, 0.8);
+    cairo_set_source_surface(cr, backdrop.surface(), x, kTop);
     cairo_paint(cr);
-    background.paintFitted(cr, x, kTop, kBoardWidth, kBoardHeight);
     cairo_translate(cr, x, kTop);
     cairo_scale(cr, kBoardScale, kBoardScale);
     paint();
@@ -54,7 +53,9 @@ void board(cairo_t* cr, double x, const ContentPicture& background, Paint&& pain
     cairo_stroke(cr);
 }
 
-double screenY(double y) { return kScreenHeight - y; }
+double screenY(double y) {
+    return kScreenHeight - y;
+}
 
 void dashedLine(cairo_t* cr, double y, Colour colour) {
     const double dashes[] = {14, 10};
@@ -73,7 +74,8 @@ void paintPuzzle(cairo_t* cr, const std::filesystem::path& folder, const ReviewL
     const ContentPicture shadow(folder / format(fruit ? "Fruits_Sedow_%d.png" : "Vagitable_Sedow_%d.png", n));
     shadow.paintCentred(cr, 512, screenY(384), 1);
     for (int i = 0; i < r.level->parts; ++i) {
-        const ContentPicture part(folder / format(fruit ? "Fruits_%d_Part_%d.png" : "Vagitable_%d_Part_%d.png", n, i + 1));
+        const ContentPicture part(
+            folder / format(fruit ? "Fruits_%d_Part_%d.png" : "Vagitable_%d_Part_%d.png", n, i + 1));
         const zanthorel::DesignPoint at = r.level->starts[static_cast<size_t>(i)];
         part.paintCentred(cr, at.x, screenY(at.y), 1);
     }
@@ -118,10 +120,18 @@ void paintFinished(cairo_t* cr, const std::filesystem::path& folder, const Revie
     cairo_stroke(cr);
 }
 
-}  // namespace
+} // namespace
+
+std::unique_ptr<Canvas> boardBackdrop(const ContentPicture& background) {
+    auto canvas = std::make_unique<Canvas>(static_cast<int>(kBoardWidth), static_cast<int>(kBoardHeight));
+    cairo_set_source_rgb(canvas->cr(), 0.86, 0.93, 0.8);
+    cairo_paint(canvas->cr());
+    background.paintFitted(canvas->cr(), 0, 0, kBoardWidth, kBoardHeight);
+    return canvas;
+}
 
 void paintReviewCell(cairo_t* cr, const std::filesystem::path& folder, const ReviewLevel& r,
-                     const ContentPicture& background) {
+                     const Canvas& backdrop) {
     const bool fruit = r.category == Category::Fruit;
     const int n = r.level->number;
     cairo_rectangle(cr, 2, 2, kCellWidth - 4, kCellHeight - 4);
@@ -136,10 +146,10 @@ void paintReviewCell(cairo_t* cr, const std::filesystem::path& folder, const Rev
                   r.level->animation);
     text(cr, title, 12, 24, 17, palette::kInk);
 
-    board(cr, 10, background, [&] { paintPuzzle(cr, folder, r); });
+    board(cr, 10, backdrop, [&] { paintPuzzle(cr, folder, r); });
     try {
         const CharacterModel character = makeCharacter(r.category, *r.level);
-        board(cr, 20 + kBoardWidth, background, [&] { paintFinished(cr, folder, r, character); });
+        board(cr, 20 + kBoardWidth, backdrop, [&] { paintFinished(cr, folder, r, character); });
         char facts[200];
         std::snprintf(facts, sizeof facts, "scale %.2f  turn %.0f  body %.0f%%%s", character.layout.scale,
                       character.layout.rotation, 100 * character.layout.bodyScale,
@@ -153,7 +163,8 @@ void paintReviewCell(cairo_t* cr, const std::filesystem::path& folder, const Rev
     const ContentPicture whole(folder / format(fruit ? "Fruits_%d.png" : "Vagitable_%d.png", n));
     whole.paintFitted(cr, x, kTop, 120, 150);
     if (r.button > 0) {
-        const ContentPicture button(folder / format(fruit ? "Fruits_Level_%d.png" : "Vagitable_Level_%d.png", r.button));
+        const ContentPicture button(
+            folder / format(fruit ? "Fruits_Level_%d.png" : "Vagitable_Level_%d.png", r.button));
         button.paintFitted(cr, x + 126, kTop, 110, 150);
         text(cr, "button " + std::to_string(r.button), x + 150, kTop + 168, 12, palette::kInk);
     } else {
@@ -161,4 +172,4 @@ void paintReviewCell(cairo_t* cr, const std::filesystem::path& folder, const Rev
     }
 }
 
-}  // namespace content
+} // namespace content

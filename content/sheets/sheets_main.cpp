@@ -34,13 +34,13 @@ std::vector<content::ReviewLevel> reviewLevels(content::Category category) {
 }
 
 bool writeSheet(const content::Output& output, const char* name, content::Category category,
-                const content::ContentPicture& background) {
+                const content::Canvas& backdrop) {
     const std::vector<content::ReviewLevel> levels = reviewLevels(category);
     // Cells are painted in parallel, each on its own canvas, then laid out in order.
     std::vector<std::unique_ptr<content::Canvas>> cells(levels.size());
     content::parallelFor(static_cast<int>(levels.size()), [&](int i) {
         auto canvas = std::make_unique<content::Canvas>(content::kCellWidth, content::kCellHeight);
-        content::paintReviewCell(canvas->cr(), output.folder(), levels[static_cast<size_t>(i)], background);
+        content::paintReviewCell(canvas->cr(), output.folder(), levels[static_cast<size_t>(i)], backdrop);
         cells[static_cast<size_t>(i)] = std::move(canvas);
     });
     const int rows = (static_cast<int>(levels.size()) + kColumns - 1) / kColumns;
@@ -56,13 +56,14 @@ bool writeSheet(const content::Output& output, const char* name, content::Catego
     return output.write(name, content::encodePng(content::imageFromSurface(sheet.surface(), 0)));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     const content::Output output = content::Output::fromArgs(argc, argv);
     const content::ContentPicture background(output.folder() / "backgrounds_ipad.png");
     if (!background.loaded()) std::fprintf(stderr, "zc_sheets: no backgrounds_ipad.png, boards stay plain\n");
-    const bool ok = writeSheet(output, "review_fruits.png", content::Category::Fruit, background) &&
-                    writeSheet(output, "review_vegetables.png", content::Category::Vegetable, background);
+    const auto backdrop = content::boardBackdrop(background);
+    const bool ok = writeSheet(output, "review_fruits.png", content::Category::Fruit, *backdrop) &&
+                    writeSheet(output, "review_vegetables.png", content::Category::Vegetable, *backdrop);
     return ok ? 0 : 1;
 }

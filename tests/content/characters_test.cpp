@@ -51,8 +51,8 @@ struct Character {
 // atlas), then the skeleton at load scale 1. Failures are reported and give
 // no data.
 Character load(const char* category, const LevelEntry& level) {
-    Character c{std::string(category) + " " + std::to_string(level.number) + " \"" + level.animation + "\"", &level,
-                nullptr};
+    Character c{std::string(category) + " " + std::to_string(level.number) + " \"" + level.animation + "\"",
+                &level, nullptr};
     const std::string base = level.animation;
     auto atlas = skel::parseAtlas(readText(kContent / (base + ".atlas")));
     if (!atlas.ok()) {
@@ -82,8 +82,10 @@ Character load(const char* category, const LevelEntry& level) {
 const std::vector<Character>& characters() {
     static const std::vector<Character> all = [] {
         std::vector<Character> list;
-        for (const LevelEntry& level : zanthorel::fruitLevels()) list.push_back(load("fruit", level));
-        for (const LevelEntry& level : zanthorel::vegetableLevels()) list.push_back(load("vegetable", level));
+        for (const LevelEntry& level : zanthorel::fruitLevels())
+            list.push_back(load("fruit", level));
+        for (const LevelEntry& level : zanthorel::vegetableLevels())
+            list.push_back(load("vegetable", level));
         return list;
     }();
     return all;
@@ -155,7 +157,8 @@ Pose poseAt(const std::shared_ptr<const skel::SkeletonData>& data, const char* a
     data->findAnimation(animation)->apply(skeleton, time);
     skeleton.updateWorldTransform();
     Pose pose{skeleton.bones(), {}};
-    for (const auto& slot : skeleton.slots()) pose.attachments.push_back(slot.attachment);
+    for (const auto& slot : skeleton.slots())
+        pose.attachments.push_back(slot.attachment);
     return pose;
 }
 
@@ -163,8 +166,10 @@ void expectSamePose(const Pose& a, const Pose& b, const std::string& label) {
     ASSERT_EQ(a.bones.size(), b.bones.size());
     for (size_t i = 0; i < a.bones.size(); ++i) {
         const skel::Bone &p = a.bones[i], &q = b.bones[i];
-        const float values[][2] = {{p.a, q.a}, {p.b, q.b}, {p.c, q.c}, {p.d, q.d}, {p.worldX, q.worldX}, {p.worldY, q.worldY}};
-        for (const auto& v : values) EXPECT_NEAR(v[0], v[1], 1e-3) << label << ", bone " << i;
+        const float values[][2] = {{p.a, q.a}, {p.b, q.b},           {p.c, q.c},
+                                   {p.d, q.d}, {p.worldX, q.worldX}, {p.worldY, q.worldY}};
+        for (const auto& v : values)
+            EXPECT_NEAR(v[0], v[1], 1e-3) << label << ", bone " << i;
     }
     EXPECT_EQ(a.attachments, b.attachments) << label;
 }
@@ -189,7 +194,8 @@ TEST(Characters, IdleLoopsWithoutAJump) {
             const size_t n = static_cast<size_t>(skel::valuesPerKey(t.target));
             ASSERT_GE(t.values.size(), 2 * n) << c.label;
             for (size_t i = 0; i < n; ++i)
-                EXPECT_FLOAT_EQ(t.values[i], t.values[t.values.size() - n + i]) << c.label << ": last key differs";
+                EXPECT_FLOAT_EQ(t.values[i], t.values[t.values.size() - n + i])
+                    << c.label << ": last key differs";
         }
         for (const auto& t : idle.attachmentTimelines)
             EXPECT_EQ(t.attachments.front(), t.attachments.back()) << c.label;
@@ -198,9 +204,8 @@ TEST(Characters, IdleLoopsWithoutAJump) {
         const Pose rest = poseAt(c.data, "idle", 0), up = poseAt(c.data, "idle", idle.duration * 0.3f);
         const int body = c.data->findBone("body");
         ASSERT_GE(body, 0) << c.label;
-        EXPECT_GT(std::abs(up.bones[static_cast<size_t>(body)].worldY - rest.bones[static_cast<size_t>(body)].worldY),
-                  1.0f)
-            << c.label;
+        const skel::Bone &a = rest.bones[static_cast<size_t>(body)], &b = up.bones[static_cast<size_t>(body)];
+        EXPECT_GT(std::hypot(b.worldX - a.worldX, b.worldY - a.worldY), 1.0f) << c.label;
     }
 }
 
@@ -229,7 +234,8 @@ TEST(Characters, EyeBlinkClosesTheEyesOnceAndEndsInTheIdlePose) {
         // About 0.15 s at the game's animation speed of 0.8.
         EXPECT_GT(closedFor / 0.8f, 0.1f) << c.label;
         EXPECT_LT(closedFor / 0.8f, 0.25f) << c.label;
-        EXPECT_EQ(poseAt(c.data, "idle_eyeblink", blink.duration).attachments[static_cast<size_t>(eyes)], open)
+        EXPECT_EQ(poseAt(c.data, "idle_eyeblink", blink.duration).attachments[static_cast<size_t>(eyes)],
+                  open)
             << c.label;
     }
 }
@@ -250,9 +256,9 @@ TEST(Characters, StandUprightOnScreenUnderTheLabelWithTheHintOnThem) {
                                   box.top <= kHighestTop && hintX >= box.left && hintX <= box.right &&
                                   hintY >= box.bottom && hintY <= box.top;
                 if (!fits && !reported) {
-                    ADD_FAILURE() << c.label << " " << animation << " at " << time << " s: box (" << box.left << ", "
-                                  << box.bottom << ") - (" << box.right << ", " << box.top << "), hint (" << hintX
-                                  << ", " << hintY << ")";
+                    ADD_FAILURE() << c.label << " " << animation << " at " << time << " s: box (" << box.left
+                                  << ", " << box.bottom << ") - (" << box.right << ", " << box.top
+                                  << "), hint (" << hintX << ", " << hintY << ")";
                     reported = true;
                 }
             });

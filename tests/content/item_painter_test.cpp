@@ -19,7 +19,7 @@ using content::Category;
 
 struct Coverage {
     int inside = 0, outside = 0;
-    int x0 = 1000, y0 = 1000, x1 = -1, y1 = -1;  // bounds of the painted pixels
+    int x0 = 1000, y0 = 1000, x1 = -1, y1 = -1; // bounds of the painted pixels
     bool fillsWidthOrHeight() const { return x1 - x0 + 1 >= 94 || y1 - y0 + 1 >= 56; }
 };
 
@@ -65,7 +65,6 @@ TEST(ItemPainter, UnknownLevelsPaintNothing) {
         const Coverage coverage = paintIntoBox(Category::Fruit, level);
         EXPECT_EQ(coverage.inside + coverage.outside, 0);
     }
-    EXPECT_DOUBLE_EQ(content::itemAspect(Category::Vegetable, 40), 1.0);
 }
 
 TEST(ItemPainter, OutlineCoversWhatIsPainted) {

@@ -199,7 +199,8 @@ TEST(ItemPictures, StartPlacesKeepEveryPartOnScreenAndOffTheFruit) {
                         onFruit += wholeCovers(dx, dy);
                         onButtons += kHelpButton.contains(dx, dy) || kSettingsPanel.contains(dx, dy);
                     }
-                // The given levels came with their start places; they may touch the help button's corner.
+                // The given levels came with their start places, some under the settings panel or touching
+                // the fruit; only the screen rule holds for them.
                 const bool given = givenLayout(c, level.number);
                 EXPECT_EQ(offScreen, 0) << c.label << " " << level.number << " part " << i + 1;
                 if (!given) {
