@@ -1,9 +1,13 @@
 // The host's test scene: a ring of tinted discs turning around the centre on a squashed parent,
-// a disc that follows the finger and hops when it is lifted, and a colour change every second.
-// Lifting the finger, the back key and the background and foreground events write log lines.
+// a disc that follows the finger and hops when it is lifted, and a colour change every second,
+// with the media on top (see media_showcase.h). Touching plays a sound; lifting the finger, the
+// back key and the background and foreground events write log lines.
 #include "host/test_scene_app.h"
 
+#include "host/media_showcase.h"
+
 #include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/layer.h"
@@ -24,8 +28,9 @@ namespace {
 constexpr int kDiscPixels = 64;
 constexpr int kRingDiscs = 8;
 constexpr float kRingRadius = 220;
+constexpr const char* kTapSound = "fruit tap.mp3";
 
-// A white disc with a soft edge, made in memory so the scene needs no content.
+// A white disc with a soft edge, made in memory: the moving parts need no content.
 std::shared_ptr<ze::Texture> makeDiscTexture() {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, kDiscPixels, kDiscPixels, 32, SDL_PIXELFORMAT_RGBA32);
@@ -79,6 +84,8 @@ public:
         finger_->runAction(ze::repeatForever(ze::sequence(ze::easeBackOut(ze::scaleTo(0.4f, 1.8f)),
                                                           ze::easeBackOut(ze::scaleTo(0.4f, 1.5f)))));
 
+        addChild(std::make_unique<MediaShowcase>(), 1);
+
         schedule(
             "Recolour", [this] { finger_->setColor(hue(++colourStep_)); }, 1.0f);
         setTouchEnabled(true);
@@ -87,6 +94,7 @@ public:
 
     void onTouchesBegan(const ze::TouchSet& touches) override {
         finger_->setPosition(convertTouchToNodeSpace(touches.front()));
+        ze::audio().playEffect(kTapSound);
     }
     void onTouchesMoved(const ze::TouchSet& touches) override {
         finger_->setPosition(convertTouchToNodeSpace(touches.front()));

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace zanthorel::host;
@@ -18,10 +20,17 @@ namespace {
 
 // The host's test scene answers the script's input with these lines.
 constexpr const char* kTestScene = "HostTestLayer";
+constexpr const char* kTapSound = "sound fruit tap.mp3 ";            // and the sound's id
 constexpr const char* kTouchEnded = "log Touch ended at (100, 100)"; // lifted at design (100, 100)
 constexpr const char* kBack = "log Back key";
 constexpr const char* kBackground = "log Background";
 constexpr const char* kForeground = "log Foreground";
+// Its character idles from the start and blinks every 3 s.
+constexpr const char* kIdle = "skeleton Apple.json set 0 idle loop";
+constexpr const char* kBlink = "skeleton Apple.json set 0 idle_eyeblink once";
+// The content the scene's media read; each one missing gives a log line naming it.
+const std::vector<std::string> kMediaFiles = {"Marker Felt", "Fruits_1.png", "Apple.json",
+                                              "PhaseCompleteParticle.plist", "fruit tap.mp3"};
 
 struct TraceLine {
     double time;
@@ -86,7 +95,7 @@ protected:
                                          "--data-dir",
                                          (dir_ / "data").string(),
                                          "--content-dir",
-                                         ZANTHOREL_CONTENT_DIR};
+                                         contentDir_.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         CliResult parsed = parseCommandLine(args);
         EXPECT_EQ(parsed.error, "");
@@ -126,8 +135,15 @@ protected:
             if (line.text == text) return &line;
         return nullptr;
     }
+    // The first line whose text starts with `start`, or nullptr.
+    static const TraceLine* findStart(const std::vector<TraceLine>& trace, const std::string& start) {
+        for (const TraceLine& line : trace)
+            if (line.text.starts_with(start)) return &line;
+        return nullptr;
+    }
 
     fs::path dir_;
+    fs::path contentDir_ = ZANTHOREL_CONTENT_DIR;
 };
 
 // One frame after the event's time at most: input is dispatched in the frame that starts then.
@@ -168,6 +184,12 @@ TEST_F(HeadlessRun, ScriptDrivesTheSceneAndTheTraceRecordsIt) {
     ASSERT_NE(bad, nullptr);
     EXPECT_DOUBLE_EQ(bad->time, 0);
 
+    const TraceLine* idle = find(trace, kIdle);
+    ASSERT_NE(idle, nullptr);
+    EXPECT_DOUBLE_EQ(idle->time, 0);
+    expectWithinAFrame(find(trace, kBlink), 3.0, "the first blink");
+
+    expectWithinAFrame(findStart(trace, kTapSound), 2.5, "the tap sound");
     expectWithinAFrame(find(trace, kTouchEnded), 2.6, "the touch");
     expectWithinAFrame(find(trace, kBack), 3.0, "the back key");
     expectWithinAFrame(find(trace, kBackground), 3.5, "the background event");
@@ -180,6 +202,33 @@ TEST_F(HeadlessRun, ScriptDrivesTheSceneAndTheTraceRecordsIt) {
 
     EXPECT_LE(trace.back().time, 5.0) << "the run went on after quit";
     EXPECT_FALSE(fs::exists(shots() / "never.png"));
+
+    // With the build's content every medium loads: the only log lines are the scene's answers.
+    const std::set<std::string> expectedLogs = {bad->text, kTouchEnded, kBack, kBackground, kForeground};
+    std::vector<std::string> unexpected;
+    for (const TraceLine& line : trace)
+        if (line.kind == "log" && !expectedLogs.count(line.text)) unexpected.push_back(line.text);
+    EXPECT_EQ(unexpected, std::vector<std::string>{});
+}
+
+// Without its content the scene logs each missing file once and goes on answering input.
+TEST_F(HeadlessRun, TestSceneWithoutContentLogsAndGoesOn) {
+    contentDir_ = dir_ / "empty";
+    fs::create_directories(contentDir_);
+    auto trace = run("2.5 down 100 668\n"
+                     "2.6 up 100 668\n"
+                     "6 shot end\n"
+                     "6.5 quit\n",
+                     {"--scene", kTestScene});
+    for (const std::string& file : kMediaFiles) {
+        auto names = [&](const TraceLine& line) {
+            return line.kind == "log" && line.details.find(file) != std::string::npos;
+        };
+        EXPECT_EQ(std::count_if(trace.begin(), trace.end(), names), 1) << file;
+    }
+    expectWithinAFrame(findStart(trace, kTapSound), 2.5, "the tap sound");
+    expectWithinAFrame(find(trace, kTouchEnded), 2.6, "the touch");
+    EXPECT_EQ(pngSize(shots() / "end.png"), std::make_pair(1024, 768));
 }
 
 // --until ends the run; an event due at that very time still happens.
