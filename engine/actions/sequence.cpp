@@ -42,7 +42,11 @@ public:
                 step.startWithTarget(target_);
                 currentStarted_ = true;
             }
-            bool finished = t >= 1 || time >= ends_[current_] - kTimeEpsilon;
+            // The last step ends only with the sequence: under an easing that overshoots
+            // (t > 1) it is driven past its end, and comes back, as a single eased action would.
+            const bool last = current_ + 1 == steps_.size();
+            bool finished =
+                last ? t == 1 || step.getDuration() <= 0 : t >= 1 || time >= ends_[current_] - kTimeEpsilon;
             if (!finished) {
                 double start = ends_[current_] - step.getDuration();
                 step.update(static_cast<float>((time - start) / step.getDuration()));

@@ -10,7 +10,7 @@ namespace ze {
 void Scheduler::schedule(Node* target, const std::string& key, std::function<void()> fn, float interval,
                          unsigned repeat, float delay) {
     if (Timer* pending = find(target, key)) {
-        pending->interval = interval; // re-arming keeps the pending delay
+        pending->interval = std::max(0.0f, interval); // re-arming keeps the pending delay
         return;
     }
     auto timer = std::make_unique<Timer>();
@@ -76,7 +76,7 @@ void Scheduler::runTimer(Timer& timer, float dt) {
         if (timer.repeat != kRepeatForever && timer.timesFired > timer.repeat) timer.dead = true;
         timer.fn();
         if (timer.dead) return;
-        if (due <= 0) { // every-frame callbacks fire once per tick
+        if (timer.interval <= 0) { // every-frame callbacks fire once per tick, also after a delay
             timer.elapsed = 0;
             return;
         }

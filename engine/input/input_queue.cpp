@@ -158,9 +158,11 @@ void dispatchQueuedInput() {
     s.overflowLogged = false;
     Director& d = director();
     for (const QueuedInput& e : events) {
-        if (e.backKey)
-            d.keyDispatcher().dispatchBackKey();
-        else
+        // During a transition both scenes are on stage: like touches, the back key is ignored
+        // then, so neither screen can start a second scene change.
+        if (e.backKey) {
+            if (!d.isInTransition()) d.keyDispatcher().dispatchBackKey();
+        } else
             d.touchDispatcher().dispatch(e.phase, {{e.id, e.viewPoint}});
     }
 }

@@ -12,11 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
 TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
-    std::string dir = (std::filesystem::temp_directory_path() / "ze_engine_tests" / "offscreen").string();
+    std::string dir =
+        (std::filesystem::temp_directory_path() / ("ze_engine_offscreen_" + std::to_string(getpid())))
+            .string();
     std::filesystem::create_directories(dir);
     SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
@@ -50,6 +53,7 @@ TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
     ze::director().step(ze::kFrameStep); // a full frame on this backend
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace

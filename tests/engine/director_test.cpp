@@ -2,6 +2,7 @@
 #include "engine_fixture.h"
 
 #include "engine/actions/actions.h"
+#include "engine/input/input_queue.h"
 #include "engine/platform/time_of_day.h"
 #include "engine/platform/trace.h"
 #include "engine/render/renderer.h"
@@ -9,11 +10,16 @@
 namespace {
 
 struct Screen : ze::Layer {
-    Screen(bool& freed) : freed_(freed) { setTouchEnabled(true); }
+    Screen(bool& freed) : freed_(freed) {
+        setTouchEnabled(true);
+        setKeypadEnabled(true);
+    }
     ~Screen() override { freed_ = true; }
     void onTouchesBegan(const ze::TouchSet&) override { ++touches; }
+    void keyBackClicked() override { ++backKeys; }
     bool& freed_;
     int touches = 0;
+    int backKeys = 0;
 };
 
 struct PlayArea : Screen {
@@ -62,7 +68,7 @@ TEST_F(DirectorTest, ReplaceAtOnceReleasesTheOldSceneWhenTheNewOneRuns) {
     EXPECT_EQ(sceneTraces(), (std::vector<std::string>{"1 scene Screen", "2 scene PlayArea"}));
 }
 
-TEST_F(DirectorTest, FadeKeepsTheOldSceneUntilItEndsAndIgnoresTouchesMeanwhile) {
+TEST_F(DirectorTest, FadeKeepsTheOldSceneUntilItEndsAndIgnoresTouchesAndBackKeysMeanwhile) {
     bool oldFreed = false;
     auto first = ze::Scene::create();
     auto* old = first->addChild(std::make_unique<Screen>(oldFreed));
@@ -73,15 +79,19 @@ TEST_F(DirectorTest, FadeKeepsTheOldSceneUntilItEndsAndIgnoresTouchesMeanwhile) 
     EXPECT_TRUE(ze::director().isInTransition());
     EXPECT_EQ(ze::director().getRunningScene(), play->getParent());
     ze::tap({10, 10});
+    ze::queueBackKey(); // both screens are on stage now: neither may act on it
     ze::stepFrames(59);
     EXPECT_FALSE(oldFreed);
     EXPECT_EQ(old->touches + play->touches, 0);
+    EXPECT_EQ(old->backKeys + play->backKeys, 0);
     ze::stepFrames(1);
     EXPECT_TRUE(oldFreed);
     EXPECT_FALSE(ze::director().isInTransition());
     ze::tap({10, 10});
+    ze::queueBackKey();
     ze::stepFrames(1);
     EXPECT_EQ(play->touches, 1);
+    EXPECT_EQ(play->backKeys, 1);
 }
 
 TEST_F(DirectorTest, FingerDownBeforeATransitionIsDroppedAfterIt) {

@@ -73,12 +73,19 @@ TEST_F(EasedActionTest, BackOutMovePassesItsTargetAndLandsOnIt) {
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
-TEST_F(EasedActionTest, EasedSequenceKeepsTheStepOrderAndEndState) {
+TEST_F(EasedActionTest, EasedSequenceOvershootsWithItsLastStepAndLandsOnIt) {
     auto* node = layer_->addChild(ze::Node::create());
     node->setPositionX(-180);
     node->runAction(ze::easeBackInOut(ze::sequence(ze::delay(0.5f), ze::moveTo(0.5f, {0, 0}))));
-    ze::stepFrames(60);
+    float furthest = -180;
+    for (int i = 0; i < 60; ++i) {
+        ze::stepFrames(1);
+        furthest = std::max(furthest, node->getPositionX());
+    }
+    // The eased progress peaks near 1.1, which drives the move about 20 % past its end.
+    EXPECT_GT(furthest, 30);
     EXPECT_EQ(node->getPosition(), ze::Vec2(0, 0));
+    EXPECT_EQ(node->numberOfRunningActions(), 0u);
 }
 
 } // namespace

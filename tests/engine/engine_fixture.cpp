@@ -6,12 +6,14 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 void EngineTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ =
-        (std::filesystem::temp_directory_path() / "ze_engine_tests" / info->test_suite_name() / info->name())
-            .string();
+    // The process id keeps runs from different build folders apart.
+    dir_ = (std::filesystem::temp_directory_path() / ("ze_engine_tests_" + std::to_string(getpid())) /
+            info->test_suite_name() / info->name())
+               .string();
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     ze::setLogSink([this](const std::string& line) { logLines_.push_back(line); });
@@ -30,6 +32,7 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     ze::shutdownEngine();
     ze::setLogSink({});
+    std::filesystem::remove_all(dir_);
 }
 
 std::string writeSolidPng(const std::string& dir, const std::string& name, int w, int h, SDL_Color color) {

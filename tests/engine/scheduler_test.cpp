@@ -74,6 +74,12 @@ TEST_F(SchedulerTest, RepeatCountMeansRepeatPlusOneFirings) {
     EXPECT_FALSE(a_->isScheduled("Tick"));
 }
 
+TEST_F(SchedulerTest, EveryFrameCallbackWithAFirstDelayFiresOncePerFrame) {
+    a_->schedule("EveryFrame", record("tick"), 0, 2, 0.5f);
+    ze::stepFrames(40);
+    EXPECT_EQ(fired_, (std::vector<std::string>{"tick@30", "tick@31", "tick@32"}));
+}
+
 TEST_F(SchedulerTest, UnschedulingItselfInsideTheCallbackIsSafe) {
     int count = 0;
     a_->schedule(

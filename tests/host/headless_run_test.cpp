@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 #include <vector>
+#include <unistd.h>
+#include <string>
 
 namespace fs = std::filesystem;
 using namespace zanthorel::host;
@@ -73,7 +75,7 @@ protected:
     void SetUp() override {
         dir_ =
             fs::temp_directory_path() /
-            ("zanthorel_host_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("zanthorel_host_" + std::to_string(::getpid()) + "_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

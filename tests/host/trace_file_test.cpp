@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
+#include <string>
 
 using zanthorel::host::TraceFile;
 
@@ -16,7 +18,7 @@ TEST(TraceFile, LinesHaveThreeDecimalsKindAndDetails) {
 }
 
 TEST(TraceFile, WritesOneLinePerEventIntoANewFolder) {
-    auto folder = std::filesystem::temp_directory_path() / "zanthorel_trace_file_test";
+    auto folder = std::filesystem::temp_directory_path() / ("zanthorel_trace_file_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     auto path = folder / "runs" / "run.trace";
     {
