@@ -168,7 +168,7 @@ void GameTest::startEngine(int windowWidth, int windowHeight) {
     ze::EngineConfig config;
     config.width = windowWidth;
     config.height = windowHeight;
-    config.contentDir = fixtureContentDir();
+    config.contentDir = contentDir_;
     config.writableDir = writableDir_;
     config.seed = 7;
     ASSERT_TRUE(ze::initEngine(config));

@@ -68,6 +68,7 @@ protected:
     std::vector<TraceRecord> traces_;
     std::vector<std::string> logs_;
     std::string writableDir_;
+    std::string contentDir_ = fixtureContentDir(); // set before launching to play real content
     std::unique_ptr<ze::Application> app_;
 };
 
