@@ -3,11 +3,14 @@
 // content/data/. Other generators use this for level buttons and character
 // bodies; the item generator uses it for the puzzle pictures.
 
+#include "game/app/category.h"
+
 #include <cairo.h>
 
 namespace content {
 
-enum class Category { Fruit, Vegetable };
+// The game's own two categories: every catalogue, picture set and character belongs to one.
+using Category = zanthorel::Category;
 
 // Paints the whole item of `level` upright in natural colours, its drawing
 // centred at (cx, cy) and fitted into the width x height box keeping its

@@ -180,17 +180,37 @@ void bumps(cairo_t* cr, const json& p, const Element& e, const ShapeGeometry& g,
     const double step = r * num(p, "spacing", 1.75);
     const Colour edge = col(p, "colour", style::outlineFor(e.colour));
     const Colour body = col(p, "body", e.colour);
+    auto knob = [&](double x, double y, double radius) {
+        const double jx = rng.range(-0.12, 0.12) * radius, jy = rng.range(-0.12, 0.12) * radius;
+        const double t = std::clamp((y + g.height() / 2) / g.height(), 0.0, 1.0);
+        const Colour c = mix(e.tip ? mix(body, *e.tip, t) : body, Colour{0, 0, 0}, rng.range(0, 0.12));
+        cairo_arc(cr, x + jx, y + jy, radius, 0, 2 * M_PI);
+        paintKnob(cr, c, edge, x + jx, y + jy, radius, num(p, "width", 1.5));
+        if (p.value("shine", true))
+            style::paintGloss(cr, x + jx - radius * 0.35, y + jy - radius * 0.4, radius * 0.3, radius * 0.2,
+                              -0.6, 0.8);
+    };
+    if (const int lines = static_cast<int>(num(p, "lines", 0)); lines > 0) {
+        // Rows of warts along the body's ridges: smaller toward its edges (seen
+        // at a slant) and toward its narrow ends.
+        double widest = 1;
+        for (int i = 0; i <= 40; ++i)
+            widest = std::max(widest, g.radius(i / 40.0));
+        for (int i = 0; i < lines; ++i) {
+            const double f = -1 + 2.0 * (i + 0.5) / lines;
+            for (double t = (i % 2) * step / g.height() / 2; t <= 1; t += step / g.height()) {
+                const double radius = r * std::sqrt(1 - f * f) * g.radius(t) / widest;
+                if (radius < 1) continue;
+                const Point q = g.at(t, f);
+                knob(q.x, q.y, radius);
+            }
+        }
+        return;
+    }
     int row = 0;
     for (double y = -g.height() / 2 - r; y <= g.height() / 2 + r; y += step * 0.87, ++row)
-        for (double x = -g.width() / 2 - r + (row % 2) * step / 2; x <= g.width() / 2 + r; x += step) {
-            const double jx = rng.range(-0.12, 0.12) * r, jy = rng.range(-0.12, 0.12) * r;
-            const double t = std::clamp((y + g.height() / 2) / g.height(), 0.0, 1.0);
-            const Colour c = mix(e.tip ? mix(body, *e.tip, t) : body, Colour{0, 0, 0}, rng.range(0, 0.12));
-            cairo_arc(cr, x + jx, y + jy, r, 0, 2 * M_PI);
-            paintKnob(cr, c, edge, x + jx, y + jy, r, num(p, "width", 1.5));
-            if (p.value("shine", true))
-                style::paintGloss(cr, x + jx - r * 0.35, y + jy - r * 0.4, r * 0.3, r * 0.2, -0.6, 0.8);
-        }
+        for (double x = -g.width() / 2 - r + (row % 2) * step / 2; x <= g.width() / 2 + r; x += step)
+            knob(x, y, r);
 }
 
 void kernels(cairo_t* cr, const json& p, const Element& e, const ShapeGeometry& g) {

@@ -8,7 +8,7 @@
 //   crosshatch diamonds: spacing, angle, width, colour, alpha, dots (colour of the diamond centres)
 //   scales    overlapping roof-tile scales: size, colour (edge), pointed
 //   bumps     packed round knobs (drupelets, warts): radius, colour (edge), body, spacing (in radii),
-//             width, shine
+//             width, shine, lines (knobs in that many rows along the body instead of a packed grid)
 //   kernels   a grid of rounded kernels along the body: rows, cols, colour (edge), body, range
 //   fuzz      short hairs: density, length, colour, alpha
 //   veins     lines fanning from a point: origin [x, y], count, spread, length, width, colour, alpha
