@@ -7,8 +7,7 @@
 #include "game/app/demo_class.h"
 #include "game/app/game_state.h"
 #include "game/app/tall_phone.h"
-#include "game/play/level_catalogue.h"
-#include "game/play/play_area.h"
+#include "game/app/screen_directory.h"
 
 namespace zanthorel {
 
@@ -25,7 +24,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     ze::audio().setBackgroundMusicVolume(1.0f);
 
     director.setAnimationInterval(1.0 / 60);
-    director.runWithScene(firstScene());
+    director.runWithScene(firstScene(options_));
 
     demoClass::Initialize_AdmobBanner();
     demoClass::LoadZEVPromotion();
@@ -40,25 +39,6 @@ void GameApplication::applicationDidEnterBackground() {
 void GameApplication::applicationWillEnterForeground() {
     ze::director().startAnimation();
     ze::audio().resumeBackgroundMusic();
-}
-
-// The normal start is the fruit play screen of Current_Level until the main
-// screen exists; "PlayArea" opens it with the level and mode asked for.
-std::unique_ptr<ze::Scene> GameApplication::firstScene() const {
-    if (!options_.scene.empty() && options_.scene != "PlayArea") {
-        ze::log("launch: no screen named \"%s\"; starting as usual", options_.scene.c_str());
-    }
-    if (options_.scene == "PlayArea") {
-        if (options_.level != 0) {
-            if (findLevel(fruitLevels(), options_.level)) {
-                Current_Level = options_.level;
-            } else {
-                ze::log("launch: no fruit level %d; playing level %d", options_.level, Current_Level);
-            }
-        }
-        isEasy = !options_.hard;
-    }
-    return PlayArea::scene();
 }
 
 } // namespace zanthorel

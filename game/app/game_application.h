@@ -6,12 +6,6 @@
 #include "engine/core/application.h"
 #include "game/app/launch.h"
 
-#include <memory>
-
-namespace ze {
-class Scene;
-}
-
 namespace zanthorel {
 
 class GameApplication : public ze::Application {
@@ -23,8 +17,6 @@ public:
     void applicationWillEnterForeground() override;
 
 private:
-    std::unique_ptr<ze::Scene> firstScene() const;
-
     LaunchOptions options_;
 };
 

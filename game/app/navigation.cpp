@@ -5,9 +5,26 @@
 
 namespace zanthorel {
 
+// Until the navigation screens exist, every way leads to the fruit puzzle.
+
+std::unique_ptr<ze::Scene> mainScreenScene() {
+    return PlayArea::scene();
+}
+
+std::unique_ptr<ze::Scene> difficultyScene() {
+    return PlayArea::scene();
+}
+
+std::unique_ptr<ze::Scene> categoryScene() {
+    return PlayArea::scene();
+}
+
 std::unique_ptr<ze::Scene> levelSelectionScene(Category category) {
-    // The level selection screens do not exist yet: until they do, a play
-    // screen leads to a new play screen (fruits are the only category so far).
+    (void)category;
+    return PlayArea::scene();
+}
+
+std::unique_ptr<ze::Scene> playScene(Category category) {
     (void)category;
     return PlayArea::scene();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Which screen comes next. Screens never refer to each other directly; they
-// ask here for the scene to go to.
+// ask here for the scene of the screen to go to, and the flow between them
+// lives in one place.
 
 #include "game/app/category.h"
 
@@ -12,8 +13,15 @@ class Scene;
 
 namespace zanthorel {
 
-// The level selection of a category: where a play screen's back key and menu
-// button lead.
+std::unique_ptr<ze::Scene> mainScreenScene(); // MainScreen: the home screen
+std::unique_ptr<ze::Scene> difficultyScene(); // Level_Type: easy or hard
+std::unique_ptr<ze::Scene> categoryScene();   // Level_Category: fruits or vegetables
+
+// The level selection of a category (Level_Selection, Level_Selection_Vegetables):
+// where the category screen leads and a play screen's back key and menu button return.
 std::unique_ptr<ze::Scene> levelSelectionScene(Category category);
+
+// The play screen of a category for Current_Level (PlayArea, PlayArea_Vegetables).
+std::unique_ptr<ze::Scene> playScene(Category category);
 
 } // namespace zanthorel

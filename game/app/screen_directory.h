@@ -1,0 +1,20 @@
+#pragma once
+// The screens a host can open first, by the class name of their layer (the
+// name the trace shows), with the level and difficulty of a play screen.
+
+#include "game/app/launch.h"
+
+#include <memory>
+
+namespace ze {
+class Scene;
+}
+
+namespace zanthorel {
+
+// The first scene of a run: the screen `options.scene` names, else the home
+// screen. An unknown name or a level its catalogue lacks is logged and
+// replaced by the usual choice.
+std::unique_ptr<ze::Scene> firstScene(const LaunchOptions& options);
+
+} // namespace zanthorel
