@@ -67,4 +67,11 @@ std::unique_ptr<ze::Scene> firstScene(const LaunchOptions& options) {
     return mainScreenScene();
 }
 
+std::vector<std::string> screenNames() {
+    std::vector<std::string> names;
+    for (const PlayScreen& screen : kPlayScreens) names.emplace_back(screen.name);
+    for (const Screen& screen : kScreens) names.emplace_back(screen.name);
+    return names;
+}
+
 } // namespace zanthorel

@@ -5,6 +5,8 @@
 #include "game/app/launch.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ze {
 class Scene;
@@ -16,5 +18,8 @@ namespace zanthorel {
 // screen. An unknown name or a level its catalogue lacks is logged and
 // replaced by the usual choice.
 std::unique_ptr<ze::Scene> firstScene(const LaunchOptions& options);
+
+// Every name firstScene opens, the play screens first (for tools and tests that visit them all).
+std::vector<std::string> screenNames();
 
 } // namespace zanthorel
