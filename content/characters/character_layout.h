@@ -7,7 +7,7 @@
 
 #include "content/characters/body_shape.h"
 #include "content/characters/geometry.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 #include <array>
 #include <string>

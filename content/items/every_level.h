@@ -3,7 +3,7 @@
 // catalogues, in parallel, and turns failures into the generator's exit status.
 
 #include "content/items/item_painter.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 #include <functional>
 

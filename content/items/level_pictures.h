@@ -4,7 +4,7 @@
 
 #include "content/common/output.h"
 #include "content/items/item_painter.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 
 #include "content/common/style.h"
 #include "content/ui/ui_shapes.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include "engine/platform/log.h"
 #include "game/app/game_state.h"
 #include "game/app/navigation.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 #include <span>
 #include <string_view>

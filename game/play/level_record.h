@@ -3,7 +3,7 @@
 // entry of the current level turned into node coordinates.
 
 #include "engine/core/geometry.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 #include <array>
 #include <span>

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "content/common/output.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The level catalogues: names, part counts and the layout numbers that came
 // with the game are exactly as published, and lookups behave at the edges.
 
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 #include <gtest/gtest.h>
 

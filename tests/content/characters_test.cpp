@@ -6,7 +6,7 @@
 // every frame of both animations.
 
 #include "content/common/png.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 #include "skeleton/animation_state.h"
 #include "skeleton/skeleton.h"
 #include "skeleton/skeleton_json.h"

@@ -5,7 +5,7 @@
 #include "content/common/png.h"
 #include "content/items/item_description.h"
 #include "content/items/item_painter.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 #include <gtest/gtest.h>
 

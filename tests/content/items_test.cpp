@@ -3,7 +3,7 @@
 // character placement keep to the board rules.
 
 #include "content/common/png.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "content/common/output.h"
 #include "content/common/png.h"
 #include "content/ui/button_levels.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 #include <gtest/gtest.h>
 

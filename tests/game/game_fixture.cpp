@@ -7,7 +7,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "game/app/game_state.h"
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 #include "game/play/play_area.h"
 
 #include <SDL.h>
