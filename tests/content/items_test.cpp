@@ -38,15 +38,16 @@ struct Category {
 
 std::vector<Category> categories() {
     using zanthorel::Category::Fruit, zanthorel::Category::Vegetable;
-    return {{"fruit", Fruit, zanthorel::categoryLevels(Fruit), zanthorel::levelResources(Fruit)},
-            {"vegetable", Vegetable, zanthorel::categoryLevels(Vegetable), zanthorel::levelResources(Vegetable)}};
+    return {
+        {"fruit", Fruit, zanthorel::categoryLevels(Fruit), zanthorel::levelResources(Fruit)},
+        {"vegetable", Vegetable, zanthorel::categoryLevels(Vegetable), zanthorel::levelResources(Vegetable)}};
 }
 
 // Levels whose layout numbers were given with the game rather than chosen with the pictures.
 bool givenLayout(const Category& c, int level) {
     static const int fruits[] = {1, 14, 18, 61}, vegetables[] = {1, 17, 31};
     return c.category == zanthorel::Category::Fruit ? std::ranges::count(fruits, level) > 0
-                                                     : std::ranges::count(vegetables, level) > 0;
+                                                    : std::ranges::count(vegetables, level) > 0;
 }
 
 struct PictureSet {
@@ -150,8 +151,7 @@ TEST(ItemPictures, PartsTileTheWholeInEverySet) {
 TEST(ItemPictures, EveryHomeLiesWellInsideTheItem) {
     for (const Category& c : categories())
         for (const LevelEntry& level : c.levels) {
-            const content::Image whole =
-                load(name(c.names.wholePicture, level.number));
+            const content::Image whole = load(name(c.names.wholePicture, level.number));
             if (!loaded(whole)) continue;
             for (int i = 0; i < level.parts; ++i) {
                 const int x = static_cast<int>(std::floor(level.homes[i].x - 512 + whole.width / 2.0));
@@ -179,8 +179,7 @@ constexpr Rect kSettingsPanel{690, 550, 1024, 768};
 TEST(ItemPictures, StartPlacesKeepEveryPartOnScreenAndOffTheFruit) {
     for (const Category& c : categories())
         for (const LevelEntry& level : c.levels) {
-            const content::Image whole =
-                load(name(c.names.wholePicture, level.number));
+            const content::Image whole = load(name(c.names.wholePicture, level.number));
             if (!loaded(whole)) continue;
             auto wholeCovers = [&](double x, double y) {
                 const int px = static_cast<int>(std::floor(x - 512 + whole.width / 2.0));
@@ -188,8 +187,7 @@ TEST(ItemPictures, StartPlacesKeepEveryPartOnScreenAndOffTheFruit) {
                 return px >= 0 && py >= 0 && px < whole.width && py < whole.height && whole.at(px, py)[3] > 0;
             };
             for (int i = 0; i < level.parts; ++i) {
-                const content::Image part =
-                    load(name(c.names.partPicture, level.number, i + 1));
+                const content::Image part = load(name(c.names.partPicture, level.number, i + 1));
                 if (!loaded(part)) continue;
                 int offScreen = 0, onFruit = 0, onButtons = 0;
                 const DesignPoint s = level.starts[i];
@@ -223,8 +221,7 @@ TEST(ItemPictures, CharacterStandsWhereTheItemWasAndTheHintPointsAtIt) {
             EXPECT_LT(level.character.y, 384);
             // The given levels came with their own character placement; the character is fitted to them.
             if (givenLayout(c, level.number)) continue;
-            const content::Image whole =
-                load(name(c.names.wholePicture, level.number));
+            const content::Image whole = load(name(c.names.wholePicture, level.number));
             if (!loaded(whole)) continue;
             EXPECT_GT(level.character.y, 384 - whole.height / 2.0 - 120);
             EXPECT_LT(std::abs(level.character.x - 512), whole.width / 2.0);

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "content/common/output.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
 #include "catalogue/voice_lines.h"
+#include "content/common/output.h"
 
 namespace {
 
@@ -116,8 +116,8 @@ TEST(ResourceNames, LevelButtonsOfBothSelections) {
         int buttons;
     };
     Names names;
-    for (const Selection& selection : {Selection{zanthorel::Category::Fruit, 46},
-                                       Selection{zanthorel::Category::Vegetable, 39}})
+    for (const Selection& selection :
+         {Selection{zanthorel::Category::Fruit, 46}, Selection{zanthorel::Category::Vegetable, 39}})
         for (int d = 1; d <= selection.buttons; ++d)
             names.push_back(content::format(zanthorel::levelResources(selection.category).levelButton, d));
     EXPECT_ALL_EXIST(names);

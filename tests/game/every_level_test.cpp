@@ -71,7 +71,8 @@ TEST_P(EveryLevel, PlaysFromTheSplitToTheSpokenName) {
     completePuzzle();
     ASSERT_TRUE(play->isLevelComplete);
 
-    const std::string name = zanthorel::resourceName(zanthorel::levelResources(c.category).spokenName, c.level);
+    const std::string name =
+        zanthorel::resourceName(zanthorel::levelResources(c.category).spokenName, c.level);
     stepFor(1.6);
     const std::vector<std::string> afterCompletion = soundsSince(0);
     EXPECT_EQ(std::count(afterCompletion.begin(), afterCompletion.end(), name), 1);

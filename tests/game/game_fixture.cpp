@@ -1,5 +1,8 @@
 #include "game_fixture.h"
 
+#include "catalogue/level_catalogue.h"
+#include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -7,9 +10,6 @@
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "game/app/game_state.h"
-#include "catalogue/level_catalogue.h"
-#include "catalogue/level_resources.h"
-#include "catalogue/resource_name.h"
 #include "game/play/play_area.h"
 
 #include <SDL.h>
@@ -71,7 +71,8 @@ void writeLevel(const fs::path& dir, zanthorel::Category category, int number) {
     for (int part = 1; part <= level.parts; ++part) {
         for (const char* pattern : {names.partPicture, names.hardPartPicture, names.partShadow}) {
             if (pattern)
-                writePicture(dir / zanthorel::resourceName(pattern, number, part), side, side, {220, 120, 40});
+                writePicture(dir / zanthorel::resourceName(pattern, number, part), side, side,
+                             {220, 120, 40});
         }
     }
     writeCharacter(dir, level.animation);

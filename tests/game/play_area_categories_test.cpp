@@ -208,7 +208,8 @@ TEST_F(PlayAreaTest, VegetablesArePlayedEasyAfterHardAndLeaveTheGameEasy) {
     PlayArea* vegetable = open(Category::Vegetable, 17, true);
     EXPECT_TRUE(zanthorel::isEasy);
     const zanthorel::LevelResources& names = zanthorel::levelResources(Category::Vegetable);
-    EXPECT_EQ(vegetable->Whole_Fruit->getTexture()->getName(), zanthorel::resourceName(names.wholePicture, 17));
+    EXPECT_EQ(vegetable->Whole_Fruit->getTexture()->getName(),
+              zanthorel::resourceName(names.wholePicture, 17));
     EXPECT_EQ(vegetable->Whole_Fruit->getColor(), kUntinted);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(vegetable->Fruit_Part[i]->getTexture()->getName(),
