@@ -1,11 +1,12 @@
 #include "content/audio/voice_lines.h"
 
 #include <array>
-#include <span>
 #include <utility>
 
+#include "catalogue/level_catalogue.h"
+#include "catalogue/level_resources.h"
+#include "catalogue/voice_lines.h"
 #include "content/common/output.h"
-#include "game/play/level_catalogue.h"
 
 namespace content::audio {
 
@@ -31,33 +32,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kSpokenF
     {"Endive", "[['EndaIv]]"},
 }};
 
-constexpr double kNameSeconds = 1.5; // the name must end before it may be spoken again
-
-// The voice gate reopens after these times, so each praise must be over by then.
-struct TimedLine {
-    const char* file;
-    const char* text;
-    double gateSeconds;
-};
-constexpr std::array kPraise{
-    TimedLine{"awesome.mp3", "Awesome!", 1.5},
-    TimedLine{"excellent .mp3", "Excellent!", 1.2},
-    TimedLine{"good job.mp3", "Good job!", 1.2},
-    TimedLine{"so smart.mp3", "So smart!", 1.4},
-    TimedLine{"that's perfect .mp3", "That's perfect!", 1.5},
-    TimedLine{"very good .mp3", "Very good!", 1.3},
-    TimedLine{"well done.mp3", "Well done!", 1.3},
-    TimedLine{"wonderful .mp3", "Wonderful!", 1.3},
-};
-
-// The instruction is cut when its sound action ends.
-constexpr std::array kInstructions{
-    TimedLine{"join the part of the fruit.mp3", "Join the parts of the fruit!", 2.6},
-    TimedLine{"attach the part of the fruit.mp3", "Attach the parts of the fruit!", 2.6},
-    TimedLine{"join the part of the vegetables.mp3", "Join the parts of the vegetable!", 3.5},
-    TimedLine{"attach the part of the vegetable.mp3", "Attach the parts of the vegetable!", 3.5},
-};
-
 } // namespace
 
 std::string spokenName(std::string_view displayName) {
@@ -68,15 +42,21 @@ std::string spokenName(std::string_view displayName) {
 
 std::vector<VoiceLine> voiceLines() {
     std::vector<VoiceLine> lines;
-    for (const auto& list : {std::span<const TimedLine>(kPraise), std::span<const TimedLine>(kInstructions)})
-        for (const TimedLine& line : list)
-            lines.push_back({line.file, line.text, line.gateSeconds});
-    for (const zanthorel::LevelEntry& level : zanthorel::fruitLevels())
-        lines.push_back(
-            {format("Fruits_English_%d.mp3", level.number), spokenName(level.name), kNameSeconds});
-    for (const zanthorel::LevelEntry& level : zanthorel::vegetableLevels())
-        lines.push_back(
-            {format("Vegetables_English_%d.mp3", level.number), spokenName(level.name), kNameSeconds});
+    // The game moves on (reopens its voice gate, or cuts the instruction) after
+    // each line's time, so every recording must be over by then.
+    for (const zanthorel::VoiceLine& line : zanthorel::praiseLines())
+        lines.push_back({line.file, line.words, line.seconds});
+    for (zanthorel::Category category : zanthorel::kCategories) {
+        const zanthorel::InstructionLines& instruction = zanthorel::instructionLines(category);
+        for (const zanthorel::VoiceLine& line : {instruction.even, instruction.odd})
+            lines.push_back({line.file, line.words, line.seconds});
+    }
+    for (zanthorel::Category category : zanthorel::kCategories) {
+        const char* pattern = zanthorel::levelResources(category).spokenName;
+        for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category))
+            lines.push_back(
+                {format(pattern, level.number), spokenName(level.name), zanthorel::kNameGateSeconds});
+    }
     return lines;
 }
 

@@ -5,9 +5,9 @@
 // so that it stands where the assembled item was, wholly on screen, under the
 // name label, with the hint point on it.
 
+#include "catalogue/level_catalogue.h"
 #include "content/characters/body_shape.h"
 #include "content/characters/geometry.h"
-#include "game/play/level_catalogue.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,9 @@
 #include "content/characters/character_model.h"
 
+#include "catalogue/level_resources.h"
 #include "content/characters/atlas_page.h"
 #include "content/characters/skeleton_json.h"
+#include "content/common/output.h"
 
 #include <stdexcept>
 
@@ -27,9 +29,10 @@ void writeCharacterFiles(const Output& output, const CharacterModel& character) 
     }
     const AtlasPage page = packAtlasPage(character.pageName(), names, pictures);
     const std::string& base = character.layout.animation;
-    const bool ok = output.write(character.pageName(), encodePng(page.pixels)) &&
-                    output.write(base + ".atlas", atlasText(page)) &&
-                    output.write(base + ".json", skeletonJson(character.rig));
+    const bool ok =
+        output.write(character.pageName(), encodePng(page.pixels)) &&
+        output.write(format(zanthorel::kCharacterAtlas, base.c_str()), atlasText(page)) &&
+        output.write(format(zanthorel::kCharacterData, base.c_str()), skeletonJson(character.rig));
     if (!ok) throw std::runtime_error("cannot write the files of " + base);
 }
 

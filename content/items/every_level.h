@@ -2,8 +2,8 @@
 // Runs one generator's work for every fruit and vegetable level of the
 // catalogues, in parallel, and turns failures into the generator's exit status.
 
+#include "catalogue/level_catalogue.h"
 #include "content/items/item_painter.h"
-#include "game/play/level_catalogue.h"
 
 #include <functional>
 

@@ -2,10 +2,10 @@
 // The whole picture of a level and the mapping between design units (the
 // 1024 x 768 board, y up, picture centred on (512, 384)) and its pixels.
 
+#include "catalogue/level_catalogue.h"
 #include "content/common/png.h"
 #include "content/items/item_painter.h"
 #include "content/items/item_shape.h"
-#include "game/play/level_catalogue.h"
 
 namespace content {
 

@@ -1,5 +1,6 @@
 #include "content/items/level_pictures.h"
 
+#include "catalogue/level_resources.h"
 #include "content/items/level_board.h"
 #include "content/items/part_cutter.h"
 #include "content/items/picture_variants.h"
@@ -101,15 +102,12 @@ void writeLevelPictures(const Output& output, Category category, const zanthorel
     for (int i = 0; i < level.parts; ++i)
         frames.push_back(
             partFrame(partMask(cut, board.whole, i), board.whole, homes[static_cast<size_t>(i)]));
-    const char* prefix = fruit ? "Fruits" : "Vagitable";
-    const std::string whole = std::string(prefix) + "_%d.png", part = std::string(prefix) + "_%d_Part_%d.png";
-    const std::string shadow = std::string(prefix) + "_Sedow_%d.png";
-    const std::string shadowPart = std::string(prefix) + "_Sedow_%d_Part_%d.png";
-    writeSet(output, {whole.c_str(), part.c_str()}, level.number, board.whole, cut, frames);
-    writeSet(output, {shadow.c_str(), shadowPart.c_str()}, level.number, shadowPicture(board.whole, cut), cut,
-             frames);
-    if (fruit)
-        writeSet(output, {"Fruits_Color_%d.png", "Fruits_Color_%d_Part_%d.png"}, level.number,
+    const zanthorel::LevelResources& names = zanthorel::levelResources(category);
+    writeSet(output, {names.wholePicture, names.partPicture}, level.number, board.whole, cut, frames);
+    writeSet(output, {names.wholeShadow, names.partShadow}, level.number, shadowPicture(board.whole, cut),
+             cut, frames);
+    if (names.hardWholePicture)
+        writeSet(output, {names.hardWholePicture, names.hardPartPicture}, level.number,
                  neutralPicture(board.whole), cut, frames);
 }
 

@@ -2,9 +2,9 @@
 // Every picture of one level: the whole item, its parts, the whole shadow and
 // the part shadows; for fruits also the hard-mode neutral set.
 
+#include "catalogue/level_catalogue.h"
 #include "content/common/output.h"
 #include "content/items/item_painter.h"
-#include "game/play/level_catalogue.h"
 
 namespace content {
 

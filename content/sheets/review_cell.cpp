@@ -1,5 +1,6 @@
 #include "content/sheets/review_cell.h"
 
+#include "catalogue/level_resources.h"
 #include "content/characters/character_frame.h"
 #include "content/common/output.h"
 #include "content/common/style.h"
@@ -69,13 +70,12 @@ void dashedLine(cairo_t* cr, double y, Colour colour) {
 }
 
 void paintPuzzle(cairo_t* cr, const std::filesystem::path& folder, const ReviewLevel& r) {
-    const bool fruit = r.category == Category::Fruit;
+    const zanthorel::LevelResources& names = zanthorel::levelResources(r.category);
     const int n = r.level->number;
-    const ContentPicture shadow(folder / format(fruit ? "Fruits_Sedow_%d.png" : "Vagitable_Sedow_%d.png", n));
+    const ContentPicture shadow(folder / format(names.wholeShadow, n));
     shadow.paintCentred(cr, 512, screenY(384), 1);
     for (int i = 0; i < r.level->parts; ++i) {
-        const ContentPicture part(
-            folder / format(fruit ? "Fruits_%d_Part_%d.png" : "Vagitable_%d_Part_%d.png", n, i + 1));
+        const ContentPicture part(folder / format(names.partPicture, n, i + 1));
         const zanthorel::DesignPoint at = r.level->starts[static_cast<size_t>(i)];
         part.paintCentred(cr, at.x, screenY(at.y), 1);
     }
@@ -93,7 +93,8 @@ void paintFinished(cairo_t* cr, const std::filesystem::path& folder, const Revie
         text(cr, "no character page", 512, 384, 60, palette::kRed, true);
         return;
     }
-    const auto regions = readAtlasRegions(readText(folder / (character.layout.animation + ".atlas")));
+    const auto regions = readAtlasRegions(
+        readText(folder / format(zanthorel::kCharacterAtlas, character.layout.animation.c_str())));
     const Box drawn = paintCharacterFrame(cr, character, page.surface(), regions);
     cairo_rectangle(cr, drawn.left, drawn.top, drawn.width(), drawn.height());
     setColour(cr, palette::kBlue, 0.7);
@@ -159,12 +160,12 @@ void paintReviewCell(cairo_t* cr, const std::filesystem::path& folder, const Rev
         text(cr, error.what(), 20 + kBoardWidth, kTop + 100, 12, palette::kRed);
     }
 
+    const zanthorel::LevelResources& names = zanthorel::levelResources(r.category);
     const double x = 30 + 2 * kBoardWidth;
-    const ContentPicture whole(folder / format(fruit ? "Fruits_%d.png" : "Vagitable_%d.png", n));
+    const ContentPicture whole(folder / format(names.wholePicture, n));
     whole.paintFitted(cr, x, kTop, 120, 150);
     if (r.button > 0) {
-        const ContentPicture button(
-            folder / format(fruit ? "Fruits_Level_%d.png" : "Vagitable_Level_%d.png", r.button));
+        const ContentPicture button(folder / format(names.levelButton, r.button));
         button.paintFitted(cr, x + 126, kTop, 110, 150);
         text(cr, "button " + std::to_string(r.button), x + 150, kTop + 168, 12, palette::kInk);
     } else {

@@ -1,8 +1,8 @@
 #include "content/ui/basket.h"
 
+#include "catalogue/level_catalogue.h"
 #include "content/common/style.h"
 #include "content/ui/ui_shapes.h"
-#include "game/play/level_catalogue.h"
 
 #include <cmath>
 #include <stdexcept>

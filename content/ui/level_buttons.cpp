@@ -4,6 +4,7 @@
 // in a pale window and the button number on a tab, sized for the selection
 // grid (columns 180 apart, rows 200 apart).
 
+#include "catalogue/level_resources.h"
 #include "content/common/output.h"
 #include "content/common/style.h"
 #include "content/items/item_painter.h"
@@ -24,11 +25,11 @@ struct ButtonSet {
     Colour rims[5]; // one per grid column
 };
 
-const ButtonSet kFruitButtons = {"Fruits_Level_%d.png",
+const ButtonSet kFruitButtons = {zanthorel::levelResources(Category::Fruit).levelButton,
                                  Category::Fruit,
                                  {hexColour("#ff5e57"), hexColour("#ff9f1c"), hexColour("#ff6fae"),
                                   hexColour("#a66bf0"), hexColour("#f7c325")}};
-const ButtonSet kVegetableButtons = {"Vagitable_Level_%d.png",
+const ButtonSet kVegetableButtons = {zanthorel::levelResources(Category::Vegetable).levelButton,
                                      Category::Vegetable,
                                      {hexColour("#4cbf3a"), hexColour("#1fb5a8"), hexColour("#8cc928"),
                                       hexColour("#3a96e8"), hexColour("#ff8c3a")}};

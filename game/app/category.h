@@ -1,8 +1,3 @@
 #pragma once
-
-namespace zanthorel {
-
-// The two kinds of puzzle; each has its own catalogue, selection and play screen.
-enum class Category { Fruit, Vegetable };
-
-} // namespace zanthorel
+// The game's categories are the catalogue's.
+#include "catalogue/category.h"

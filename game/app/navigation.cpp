@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "game/play/play_area.h"
+#include "game/play/play_area_vegetables.h"
 
 namespace zanthorel {
 
@@ -25,8 +26,7 @@ std::unique_ptr<ze::Scene> levelSelectionScene(Category category) {
 }
 
 std::unique_ptr<ze::Scene> playScene(Category category) {
-    (void)category;
-    return PlayArea::scene();
+    return category == Category::Fruit ? PlayArea::scene() : PlayArea_Vegetables::scene();
 }
 
 } // namespace zanthorel

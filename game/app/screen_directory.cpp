@@ -1,10 +1,10 @@
 #include "game/app/screen_directory.h"
 
+#include "catalogue/level_catalogue.h"
 #include "engine/core/scene.h"
 #include "engine/platform/log.h"
 #include "game/app/game_state.h"
 #include "game/app/navigation.h"
-#include "game/play/level_catalogue.h"
 
 #include <span>
 #include <string_view>

@@ -2,8 +2,8 @@
 // The per-level layout of a puzzle as the play screen uses it: the catalogue
 // entry of the current level turned into node coordinates.
 
+#include "catalogue/level_catalogue.h"
 #include "engine/core/geometry.h"
-#include "game/play/level_catalogue.h"
 
 #include <array>
 #include <span>

@@ -1,5 +1,7 @@
 #include "game/play/play_area.h"
 
+#include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "engine/actions/actions.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
@@ -11,7 +13,6 @@
 #include "game/app/navigation.h"
 #include "game/play/hint_animation.h"
 #include "game/play/particle_setup.h"
-#include "game/play/resource_name.h"
 #include "skeleton/skeleton_node.h"
 
 namespace zanthorel {
@@ -115,35 +116,37 @@ ze::Sprite* PlayArea::addBoardSprite(const std::string& file, ze::Vec2 position,
 }
 
 void PlayArea::Set_Part_Position() {
-    lookUpLevel(style_.catalogue(), Current_Level, *this);
+    lookUpLevel(categoryLevels(style_.category), Current_Level, *this);
 }
 
 void PlayArea::Create_Sedow() {
+    const LevelResources& names = levelResources(style_.category);
     Whole_Sedow =
-        addBoardSprite(resourceName(style_.wholeShadow, Current_Level), layoutPoint(512, 384), kWholeShadowZ);
+        addBoardSprite(resourceName(names.wholeShadow, Current_Level), layoutPoint(512, 384), kWholeShadowZ);
     Set_Part_Position();
     for (int i = 0; i < Current_Level_Part; ++i) {
-        Part_Sedow[i] = addBoardSprite(resourceName(style_.partShadow, Current_Level, i + 1),
-                                       Part_Position[i], kPartShadowZ);
+        Part_Sedow[i] = addBoardSprite(resourceName(names.partShadow, Current_Level, i + 1), Part_Position[i],
+                                       kPartShadowZ);
     }
 }
 
 void PlayArea::Create_Fruit() {
-    const bool hard = !isEasy;
+    const LevelResources& names = levelResources(style_.category);
+    const bool hard = !isEasy && names.hardWholePicture;
     Whole_Fruit =
-        addBoardSprite(resourceName(hard ? style_.hardWholePicture : style_.wholePicture, Current_Level),
+        addBoardSprite(resourceName(hard ? names.hardWholePicture : names.wholePicture, Current_Level),
                        layoutPoint(512, 384), kWholeFruitZ);
     if (hard) Whole_Fruit->setColor(Part_Colors[Color_Index]);
 
     Set_Part_Position();
     for (int i = 0; i < Current_Level_Part; ++i) {
-        const char* pattern = hard ? style_.hardPartPicture : style_.partPicture;
+        const char* pattern = hard ? names.hardPartPicture : names.partPicture;
         Fruit_Part[i] = addBoardSprite(resourceName(pattern, Current_Level, i + 1), Part_Position[i], kPartZ);
         if (hard) Fruit_Part[i]->setColor(Part_Colors[Color_Index]);
     }
 
-    auto character = skel::SkeletonNode::create(resourceName("%s.json", Current_Animation),
-                                                resourceName("%s.atlas", Current_Animation), 1.0f);
+    auto character = skel::SkeletonNode::create(resourceName(kCharacterData, Current_Animation),
+                                                resourceName(kCharacterAtlas, Current_Animation), 1.0f);
     character->setScale(POSX() * Animation_ScaleX, POSY() * Animation_ScaleY);
     character->setSlotsToSetupPose();
     character->setTimeScale(1.0f);

@@ -3,10 +3,11 @@
 // apart and is put together again by the child; then its character comes
 // alive, its name slides in and is spoken, and a blinking hand invites a tap.
 //
-// One implementation serves every category: what differs (catalogue, picture
-// and sound names, instruction length, counter, eye blink, pose reset) comes
-// from the PlayAreaStyle. A category's screen is a subclass that passes its
-// style; its class name is what the trace shows.
+// One implementation serves every category: what differs comes from the
+// PlayAreaStyle (tap sound, font, counter, eye blink, pose reset, forced easy
+// variant) and from the catalogue of its category (levels, picture and sound
+// names, instruction lines and their length). A category's screen is a
+// subclass that passes its style; its class name is what the trace shows.
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"

@@ -2,6 +2,9 @@
 // character with its name, and the taps on the character afterwards. Voice
 // lines are spaced by one gate (isAppritiationSound): closed while a line
 // plays, reopened by a delayed setTrueAppritiationSound.
+#include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
+#include "catalogue/voice_lines.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu_item.h"
@@ -13,28 +16,11 @@
 #include "game/play/hint_animation.h"
 #include "game/play/particle_setup.h"
 #include "game/play/play_area.h"
-#include "game/play/resource_name.h"
 #include "skeleton/skeleton_node.h"
 
 namespace zanthorel {
 
 namespace {
-
-struct PraiseLine {
-    const char* sound;
-    float gateSeconds; // the gate reopens after this long
-};
-
-constexpr std::array<PraiseLine, 8> kPraise{{
-    {"awesome.mp3", 1.5f},
-    {"excellent .mp3", 1.2f},
-    {"good job.mp3", 1.2f},
-    {"so smart.mp3", 1.4f},
-    {"that's perfect .mp3", 1.5f},
-    {"very good .mp3", 1.3f},
-    {"well done.mp3", 1.3f},
-    {"wonderful .mp3", 1.3f},
-}};
 
 constexpr ze::Vec2 kOutOfReach{10000, 10000};
 
@@ -45,10 +31,11 @@ void PlayArea::ApprisiasionSound() {
     if (!isAppritiationSound) return;
     if (ze::rand() % 2 != 0) return; // half of the snaps get no praise
     isAppritiationSound = false;
-    const PraiseLine& praise = kPraise[ze::arc4random() & 7];
+    const VoiceLine& praise = praiseLines()[ze::arc4random() & 7];
     scheduleOnce(
-        "setTrueAppritiationSound", [this] { setTrueAppritiationSound(); }, praise.gateSeconds);
-    ze::audio().playEffect(praise.sound);
+        "setTrueAppritiationSound", [this] { setTrueAppritiationSound(); },
+        static_cast<float>(praise.seconds));
+    ze::audio().playEffect(praise.file);
 }
 
 void PlayArea::checkLevelComplete() {
@@ -106,8 +93,9 @@ void PlayArea::PlayFruitsName() {
     Effect_Id = ze::audio().playEffect("other button.mp3");
     isAppritiationSound = false;
     scheduleOnce(
-        "setTrueAppritiationSound", [this] { setTrueAppritiationSound(); }, 1.5f);
-    ze::audio().playEffect(resourceName(style_.nameSound, Current_Level));
+        "setTrueAppritiationSound", [this] { setTrueAppritiationSound(); },
+        static_cast<float>(kNameGateSeconds));
+    ze::audio().playEffect(resourceName(levelResources(style_.category).spokenName, Current_Level));
 }
 
 void PlayArea::EyeBlink() {

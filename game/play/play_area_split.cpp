@@ -1,6 +1,7 @@
 // The opening show of every puzzle: the whole fruit and its shadow bounce
 // twice, the whole fruit vanishes over its parts, the parts fly out to their
 // start places and a voice asks the child to put the fruit together again.
+#include "catalogue/voice_lines.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/platform/random.h"
@@ -51,8 +52,9 @@ void PlayArea::Devide_Fruit() {
         "enableQus", [this] { enableQus(); }, 0.7f);
     ze::audio().playEffect("vegetable & fruit break sparkle.mp3");
 
-    const char* line = ze::rand() % 2 == 0 ? style_.instructionEven : style_.instructionOdd;
-    runAction(ze::sequence(SoundAction::create(line, style_.instructionSeconds),
+    const InstructionLines& lines = instructionLines(style_.category);
+    const VoiceLine& line = ze::rand() % 2 == 0 ? lines.even : lines.odd;
+    runAction(ze::sequence(SoundAction::create(line.file, static_cast<float>(line.seconds)),
                            ze::callFunc([this] { setTrueAppritiationSound(); })));
 }
 

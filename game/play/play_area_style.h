@@ -1,11 +1,10 @@
 #pragma once
 // What tells one play screen from another: the fruit and the vegetable play
-// screens run the same code (PlayArea) over a different style.
+// screens run the same code (PlayArea) over a different style. The level
+// table, the resource names and the instruction lines come from the
+// catalogue of the style's category.
 
-#include "game/app/category.h"
-#include "game/play/level_catalogue.h"
-
-#include <span>
+#include "catalogue/category.h"
 
 namespace zanthorel {
 
@@ -14,21 +13,7 @@ enum class PoseReset { BonesAndSlots, SlotsOnly };
 
 struct PlayAreaStyle {
     Category category;
-    std::span<const LevelEntry> (*catalogue)();
-
-    // printf patterns: the level number, then the 1-based part number.
-    const char* wholePicture;
-    const char* partPicture;
-    const char* wholeShadow;
-    const char* partShadow;
-    const char* hardWholePicture;
-    const char* hardPartPicture;
-
-    const char* tapSound;        // a loose part is touched
-    const char* instructionOdd;  // spoken after the split when rand() is odd
-    const char* instructionEven; // ... and when it is even
-    float instructionSeconds;    // the instruction's sound action lasts this long
-    const char* nameSound;       // the spoken name, pattern with the level number
+    const char* tapSound; // a loose part is touched
     const char* nameFont;
 
     int* completionCounter; // raised by one per finished puzzle
@@ -38,5 +23,6 @@ struct PlayAreaStyle {
 };
 
 const PlayAreaStyle& fruitStyle();
+const PlayAreaStyle& vegetableStyle();
 
 } // namespace zanthorel

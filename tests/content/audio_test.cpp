@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/level_catalogue.h"
+#include "catalogue/level_resources.h"
+#include "catalogue/voice_lines.h"
 #include "content/common/output.h"
-#include "game/play/level_catalogue.h"
 
 namespace {
 
@@ -88,26 +90,20 @@ std::vector<SoundCase> allSounds() {
         {"Play Button.mp3", 1.0},
         {"vegetable & fruit break sparkle.mp3", 1.0},
         {"particle.mp3", 1.0},
-        // Praise: over before the voice gate reopens.
-        {"awesome.mp3", 1.5},
-        {"excellent .mp3", 1.2},
-        {"good job.mp3", 1.2},
-        {"so smart.mp3", 1.4},
-        {"that's perfect .mp3", 1.5},
-        {"very good .mp3", 1.3},
-        {"well done.mp3", 1.3},
-        {"wonderful .mp3", 1.3},
-        // Instructions: the sound action stops them at its end.
-        {"join the part of the fruit.mp3", 2.6},
-        {"attach the part of the fruit.mp3", 2.6},
-        {"join the part of the vegetables.mp3", 3.5},
-        {"attach the part of the vegetable.mp3", 3.5},
     };
-    // Names: spoken with the gate closed for 1.5 s.
-    for (const auto& level : zanthorel::fruitLevels())
-        sounds.push_back({content::format("Fruits_English_%d.mp3", level.number), 1.5});
-    for (const auto& level : zanthorel::vegetableLevels())
-        sounds.push_back({content::format("Vegetables_English_%d.mp3", level.number), 1.5});
+    // Voice lines: praise is over before the voice gate reopens, an
+    // instruction before its sound action stops it, a name before the gate
+    // that follows it reopens.
+    for (const zanthorel::VoiceLine& line : zanthorel::praiseLines())
+        sounds.push_back({line.file, line.seconds});
+    for (zanthorel::Category category : zanthorel::kCategories) {
+        const zanthorel::InstructionLines& instruction = zanthorel::instructionLines(category);
+        for (const zanthorel::VoiceLine& line : {instruction.even, instruction.odd})
+            sounds.push_back({line.file, line.seconds});
+        for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category))
+            sounds.push_back({content::format(zanthorel::levelResources(category).spokenName, level.number),
+                              zanthorel::kNameGateSeconds});
+    }
     return sounds;
 }
 

@@ -1,7 +1,11 @@
-// The level catalogues: names, part counts and the layout numbers that came
-// with the game are exactly as published, and lookups behave at the edges.
+// The catalogue: level names, part counts and the layout numbers that came
+// with the game are exactly as published, lookups behave at the edges, and
+// the resource names and voice lines are the given ones. Everything else
+// reads these tables; this is the one place that spells their values out.
 
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
+#include "catalogue/level_resources.h"
+#include "catalogue/voice_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +120,72 @@ TEST(LevelCatalogue, GivenLayoutsKeepTheirNumbers) {
     const LevelEntry& gourd = zanthorel::vegetableLevels()[30];
     expectPoint(gourd.starts[0], {167.9961, 220.0508});
     expectPoint(gourd.character, {396.240662, 81.469284});
+
+    const LevelEntry& artichoke = zanthorel::vegetableLevels()[0];
+    expectPoint(artichoke.homes[4], {520, 382});
+    expectPoint(artichoke.starts[4], {762, 415});
+    expectPoint(artichoke.character, {506, 125.41});
+    expectPoint(*artichoke.hint, {426, 208});
+}
+
+TEST(LevelResources, PatternsAreTheGivenFileNames) {
+    const zanthorel::LevelResources& fruit = zanthorel::levelResources(zanthorel::Category::Fruit);
+    EXPECT_STREQ(fruit.wholePicture, "Fruits_%d.png");
+    EXPECT_STREQ(fruit.partPicture, "Fruits_%d_Part_%d.png");
+    EXPECT_STREQ(fruit.wholeShadow, "Fruits_Sedow_%d.png");
+    EXPECT_STREQ(fruit.partShadow, "Fruits_Sedow_%d_Part_%d.png");
+    EXPECT_STREQ(fruit.hardWholePicture, "Fruits_Color_%d.png");
+    EXPECT_STREQ(fruit.hardPartPicture, "Fruits_Color_%d_Part_%d.png");
+    EXPECT_STREQ(fruit.spokenName, "Fruits_English_%d.mp3");
+    EXPECT_STREQ(fruit.levelButton, "Fruits_Level_%d.png");
+
+    const zanthorel::LevelResources& vegetable = zanthorel::levelResources(zanthorel::Category::Vegetable);
+    EXPECT_STREQ(vegetable.wholePicture, "Vagitable_%d.png");
+    EXPECT_STREQ(vegetable.partPicture, "Vagitable_%d_Part_%d.png");
+    EXPECT_STREQ(vegetable.wholeShadow, "Vagitable_Sedow_%d.png");
+    EXPECT_STREQ(vegetable.partShadow, "Vagitable_Sedow_%d_Part_%d.png");
+    EXPECT_EQ(vegetable.hardWholePicture, nullptr) << "vegetables have no hard variant";
+    EXPECT_EQ(vegetable.hardPartPicture, nullptr);
+    EXPECT_STREQ(vegetable.spokenName, "Vegetables_English_%d.mp3");
+    EXPECT_STREQ(vegetable.levelButton, "Vagitable_Level_%d.png");
+}
+
+TEST(VoiceLines, PraiseLinesAndGatesAreTheGivenOnesInTheirOrder) {
+    struct Given {
+        const char* file;
+        double gate;
+    };
+    // k = arc4random() & 7 picks the line: the order matters.
+    const Given given[] = {{"awesome.mp3", 1.5},   {"excellent .mp3", 1.2},      {"good job.mp3", 1.2},
+                           {"so smart.mp3", 1.4},  {"that's perfect .mp3", 1.5}, {"very good .mp3", 1.3},
+                           {"well done.mp3", 1.3}, {"wonderful .mp3", 1.3}};
+    const auto lines = zanthorel::praiseLines();
+    ASSERT_EQ(lines.size(), std::size(given));
+    for (size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_STREQ(lines[k].file, given[k].file) << k;
+        EXPECT_DOUBLE_EQ(lines[k].seconds, given[k].gate) << k;
+        EXPECT_GT(std::string(lines[k].words).size(), 0u) << k;
+    }
+}
+
+TEST(VoiceLines, InstructionsAreTheGivenLinesAndLengths) {
+    struct Given {
+        zanthorel::Category category;
+        const char* even; // rand() even
+        const char* odd;
+        double seconds;
+    };
+    for (const Given& c : {Given{zanthorel::Category::Fruit, "attach the part of the fruit.mp3",
+                                 "join the part of the fruit.mp3", 2.6},
+                           Given{zanthorel::Category::Vegetable, "attach the part of the vegetable.mp3",
+                                 "join the part of the vegetables.mp3", 3.5}}) {
+        const zanthorel::InstructionLines& lines = zanthorel::instructionLines(c.category);
+        EXPECT_STREQ(lines.even.file, c.even);
+        EXPECT_STREQ(lines.odd.file, c.odd);
+        EXPECT_DOUBLE_EQ(lines.even.seconds, c.seconds);
+        EXPECT_DOUBLE_EQ(lines.odd.seconds, c.seconds);
+    }
+    EXPECT_DOUBLE_EQ(zanthorel::kNameGateSeconds, 1.5);
 }
 
 TEST(LevelCatalogue, FindLevelReturnsNothingOutsideTheCatalogue) {

@@ -5,8 +5,10 @@
 // wholly on screen and under the name label, with the hint point on it, in
 // every frame of both animations.
 
+#include "catalogue/level_catalogue.h"
+#include "catalogue/level_resources.h"
+#include "content/common/output.h"
 #include "content/common/png.h"
-#include "game/play/level_catalogue.h"
 #include "skeleton/animation_state.h"
 #include "skeleton/skeleton.h"
 #include "skeleton/skeleton_json.h"
@@ -53,8 +55,8 @@ struct Character {
 Character load(const char* category, const LevelEntry& level) {
     Character c{std::string(category) + " " + std::to_string(level.number) + " \"" + level.animation + "\"",
                 &level, nullptr};
-    const std::string base = level.animation;
-    auto atlas = skel::parseAtlas(readText(kContent / (base + ".atlas")));
+    auto atlas =
+        skel::parseAtlas(readText(kContent / content::format(zanthorel::kCharacterAtlas, level.animation)));
     if (!atlas.ok()) {
         ADD_FAILURE() << c.label << ": " << atlas.error;
         return c;
@@ -70,7 +72,8 @@ Character load(const char* category, const LevelEntry& level) {
     }
     EXPECT_EQ(page->width, atlas.value.pages[0].width) << c.label;
     EXPECT_EQ(page->height, atlas.value.pages[0].height) << c.label;
-    auto data = skel::parseSkeletonJson(readText(kContent / (base + ".json")), atlas.value);
+    auto data = skel::parseSkeletonJson(
+        readText(kContent / content::format(zanthorel::kCharacterData, level.animation)), atlas.value);
     if (!data.ok()) {
         ADD_FAILURE() << c.label << ": " << data.error;
         return c;

@@ -1,11 +1,11 @@
 // The item painter: every described item paints inside the box it is given,
 // filling it, and malformed descriptions are refused with the item named.
 
+#include "catalogue/level_catalogue.h"
 #include "content/common/canvas.h"
 #include "content/common/png.h"
 #include "content/items/item_description.h"
 #include "content/items/item_painter.h"
-#include "game/play/level_catalogue.h"
 
 #include <gtest/gtest.h>
 

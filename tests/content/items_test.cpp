@@ -2,8 +2,9 @@
 // whole picture in every set, homes lie inside the item, start places and
 // character placement keep to the board rules.
 
+#include "catalogue/level_catalogue.h"
+#include "catalogue/level_resources.h"
 #include "content/common/png.h"
-#include "game/play/level_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -30,31 +31,34 @@ std::string name(const char* pattern, int a, int b = 0) {
 
 struct Category {
     const char* label;
+    zanthorel::Category category;
     std::span<const LevelEntry> levels;
-    const char* prefix; // of the picture names
-    bool hasHardSet;
+    const zanthorel::LevelResources& names;
 };
 
 std::vector<Category> categories() {
-    return {{"fruit", zanthorel::fruitLevels(), "Fruits", true},
-            {"vegetable", zanthorel::vegetableLevels(), "Vagitable", false}};
+    using zanthorel::Category::Fruit, zanthorel::Category::Vegetable;
+    return {
+        {"fruit", Fruit, zanthorel::categoryLevels(Fruit), zanthorel::levelResources(Fruit)},
+        {"vegetable", Vegetable, zanthorel::categoryLevels(Vegetable), zanthorel::levelResources(Vegetable)}};
 }
 
 // Levels whose layout numbers were given with the game rather than chosen with the pictures.
 bool givenLayout(const Category& c, int level) {
     static const int fruits[] = {1, 14, 18, 61}, vegetables[] = {1, 17, 31};
-    return c.hasHardSet ? std::ranges::count(fruits, level) > 0 : std::ranges::count(vegetables, level) > 0;
+    return c.category == zanthorel::Category::Fruit ? std::ranges::count(fruits, level) > 0
+                                                    : std::ranges::count(vegetables, level) > 0;
 }
 
 struct PictureSet {
-    std::string whole, part;
+    const char* whole;
+    const char* part;
 };
 
 std::vector<PictureSet> pictureSets(const Category& c) {
-    const std::string p = c.prefix;
-    std::vector<PictureSet> sets = {{p + "_%d.png", p + "_%d_Part_%d.png"},
-                                    {p + "_Sedow_%d.png", p + "_Sedow_%d_Part_%d.png"}};
-    if (c.hasHardSet) sets.push_back({"Fruits_Color_%d.png", "Fruits_Color_%d_Part_%d.png"});
+    std::vector<PictureSet> sets = {{c.names.wholePicture, c.names.partPicture},
+                                    {c.names.wholeShadow, c.names.partShadow}};
+    if (c.names.hardWholePicture) sets.push_back({c.names.hardWholePicture, c.names.hardPartPicture});
     return sets;
 }
 
@@ -119,11 +123,11 @@ TEST(ItemPictures, PartsTileTheWholeInEverySet) {
     for (const Category& c : categories())
         for (const LevelEntry& level : c.levels)
             for (const PictureSet& set : pictureSets(c)) {
-                SCOPED_TRACE(name(set.whole.c_str(), level.number));
-                const content::Image whole = load(name(set.whole.c_str(), level.number));
+                SCOPED_TRACE(name(set.whole, level.number));
+                const content::Image whole = load(name(set.whole, level.number));
                 std::vector<content::Image> parts;
                 for (int i = 1; i <= level.parts; ++i)
-                    parts.push_back(load(name(set.part.c_str(), level.number, i)));
+                    parts.push_back(load(name(set.part, level.number, i)));
                 if (!loaded(whole) || !std::ranges::all_of(parts, loaded)) continue;
                 EXPECT_TRUE(transparentBorder(whole));
                 for (const content::Image& part : parts)
@@ -147,8 +151,7 @@ TEST(ItemPictures, PartsTileTheWholeInEverySet) {
 TEST(ItemPictures, EveryHomeLiesWellInsideTheItem) {
     for (const Category& c : categories())
         for (const LevelEntry& level : c.levels) {
-            const content::Image whole =
-                load(name((std::string(c.prefix) + "_%d.png").c_str(), level.number));
+            const content::Image whole = load(name(c.names.wholePicture, level.number));
             if (!loaded(whole)) continue;
             for (int i = 0; i < level.parts; ++i) {
                 const int x = static_cast<int>(std::floor(level.homes[i].x - 512 + whole.width / 2.0));
@@ -176,8 +179,7 @@ constexpr Rect kSettingsPanel{690, 550, 1024, 768};
 TEST(ItemPictures, StartPlacesKeepEveryPartOnScreenAndOffTheFruit) {
     for (const Category& c : categories())
         for (const LevelEntry& level : c.levels) {
-            const content::Image whole =
-                load(name((std::string(c.prefix) + "_%d.png").c_str(), level.number));
+            const content::Image whole = load(name(c.names.wholePicture, level.number));
             if (!loaded(whole)) continue;
             auto wholeCovers = [&](double x, double y) {
                 const int px = static_cast<int>(std::floor(x - 512 + whole.width / 2.0));
@@ -185,8 +187,7 @@ TEST(ItemPictures, StartPlacesKeepEveryPartOnScreenAndOffTheFruit) {
                 return px >= 0 && py >= 0 && px < whole.width && py < whole.height && whole.at(px, py)[3] > 0;
             };
             for (int i = 0; i < level.parts; ++i) {
-                const content::Image part =
-                    load(name((std::string(c.prefix) + "_%d_Part_%d.png").c_str(), level.number, i + 1));
+                const content::Image part = load(name(c.names.partPicture, level.number, i + 1));
                 if (!loaded(part)) continue;
                 int offScreen = 0, onFruit = 0, onButtons = 0;
                 const DesignPoint s = level.starts[i];
@@ -220,8 +221,7 @@ TEST(ItemPictures, CharacterStandsWhereTheItemWasAndTheHintPointsAtIt) {
             EXPECT_LT(level.character.y, 384);
             // The given levels came with their own character placement; the character is fitted to them.
             if (givenLayout(c, level.number)) continue;
-            const content::Image whole =
-                load(name((std::string(c.prefix) + "_%d.png").c_str(), level.number));
+            const content::Image whole = load(name(c.names.wholePicture, level.number));
             if (!loaded(whole)) continue;
             EXPECT_GT(level.character.y, 384 - whole.height / 2.0 - 120);
             EXPECT_LT(std::abs(level.character.x - 512), whole.width / 2.0);
@@ -234,8 +234,9 @@ TEST(ItemPictures, CharacterStandsWhereTheItemWasAndTheHintPointsAtIt) {
 }
 
 TEST(ItemPictures, HardModePicturesAreLightAndNeutral) {
+    const char* hardPicture = zanthorel::levelResources(zanthorel::Category::Fruit).hardWholePicture;
     for (const LevelEntry& level : zanthorel::fruitLevels()) {
-        const content::Image hard = load(name("Fruits_Color_%d.png", level.number));
+        const content::Image hard = load(name(hardPicture, level.number));
         if (!loaded(hard)) continue;
         double sum = 0;
         int count = 0, tinted = 0, darkest = 255, lightest = 0;

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/level_catalogue.h"
+#include "catalogue/level_resources.h"
+#include "catalogue/voice_lines.h"
 #include "content/common/output.h"
-#include "game/play/level_catalogue.h"
 
 namespace {
 
@@ -60,71 +62,64 @@ TEST(ResourceNames, FixedNamesOfTheScreens) {
                "leavesBushes.plist", "sack.plist",
                // Sounds and voices.
                "MUSIC.mp3", "fruit tap.mp3", "Vegetable tap.mp3", "fruit put.mp3", "other button.mp3",
-               "Play Button.mp3", "vegetable & fruit break sparkle.mp3", "particle.mp3", "awesome.mp3",
-               "excellent .mp3", "good job.mp3", "so smart.mp3", "that's perfect .mp3", "very good .mp3",
-               "well done.mp3", "wonderful .mp3", "join the part of the fruit.mp3",
-               "attach the part of the fruit.mp3", "join the part of the vegetables.mp3",
-               "attach the part of the vegetable.mp3",
+               "Play Button.mp3", "vegetable & fruit break sparkle.mp3", "particle.mp3",
                // The label font, asked for as "Marker Felt" and "Marker Felt.ttf".
                "Marker Felt.ttf"}));
 }
 
-// The level-numbered pictures and the spoken name of every level of a catalogue.
-struct Category {
-    const char* label;
-    std::span<const zanthorel::LevelEntry> levels;
-    const char* whole;
-    const char* part;
-    const char* shadow;
-    const char* partShadow;
-    const char* name;
-    bool hardMode; // only fruits are played in the tinted hard variant
-};
-
-void PrintTo(const Category& category, std::ostream* out) {
-    *out << category.label;
+TEST(ResourceNames, PraiseAndInstructionLines) {
+    Names names;
+    for (const zanthorel::VoiceLine& line : zanthorel::praiseLines())
+        names.push_back(line.file);
+    for (zanthorel::Category category : zanthorel::kCategories)
+        for (const zanthorel::VoiceLine& line :
+             {zanthorel::instructionLines(category).even, zanthorel::instructionLines(category).odd})
+            names.push_back(line.file);
+    EXPECT_ALL_EXIST(names);
 }
 
-Names levelNames(const Category& category) {
+// The level-numbered pictures and the spoken name of every level of a category.
+Names levelNames(zanthorel::Category category) {
+    const zanthorel::LevelResources& patterns = zanthorel::levelResources(category);
     Names names;
-    for (const zanthorel::LevelEntry& level : category.levels) {
+    for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category)) {
         const int n = level.number;
-        names.push_back(content::format(category.whole, n));
-        names.push_back(content::format(category.shadow, n));
-        names.push_back(content::format(category.name, n));
-        if (category.hardMode) names.push_back(content::format("Fruits_Color_%d.png", n));
+        names.push_back(content::format(patterns.wholePicture, n));
+        names.push_back(content::format(patterns.wholeShadow, n));
+        names.push_back(content::format(patterns.spokenName, n));
+        if (patterns.hardWholePicture) names.push_back(content::format(patterns.hardWholePicture, n));
         for (int p = 1; p <= level.parts; ++p) {
-            names.push_back(content::format(category.part, n, p));
-            names.push_back(content::format(category.partShadow, n, p));
-            if (category.hardMode) names.push_back(content::format("Fruits_Color_%d_Part_%d.png", n, p));
+            names.push_back(content::format(patterns.partPicture, n, p));
+            names.push_back(content::format(patterns.partShadow, n, p));
+            if (patterns.hardPartPicture) names.push_back(content::format(patterns.hardPartPicture, n, p));
         }
     }
     return names;
 }
 
-class EveryLevel : public ::testing::TestWithParam<Category> {};
+class EveryLevel : public ::testing::TestWithParam<zanthorel::Category> {};
 
 TEST_P(EveryLevel, HasItsPicturesShadowsAndSpokenName) {
-    ASSERT_FALSE(GetParam().levels.empty());
+    ASSERT_FALSE(zanthorel::categoryLevels(GetParam()).empty());
     EXPECT_ALL_EXIST(levelNames(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ResourceNames, EveryLevel,
-    ::testing::Values(Category{"Fruits", zanthorel::fruitLevels(), "Fruits_%d.png", "Fruits_%d_Part_%d.png",
-                               "Fruits_Sedow_%d.png", "Fruits_Sedow_%d_Part_%d.png", "Fruits_English_%d.mp3",
-                               true},
-                      Category{"Vegetables", zanthorel::vegetableLevels(), "Vagitable_%d.png",
-                               "Vagitable_%d_Part_%d.png", "Vagitable_Sedow_%d.png",
-                               "Vagitable_Sedow_%d_Part_%d.png", "Vegetables_English_%d.mp3", false}),
-    [](const ::testing::TestParamInfo<Category>& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(ResourceNames, EveryLevel, ::testing::ValuesIn(zanthorel::kCategories),
+                         [](const ::testing::TestParamInfo<zanthorel::Category>& info) {
+                             return std::string(info.param == zanthorel::Category::Fruit ? "Fruits"
+                                                                                         : "Vegetables");
+                         });
 
 TEST(ResourceNames, LevelButtonsOfBothSelections) {
+    struct Selection {
+        zanthorel::Category category;
+        int buttons;
+    };
     Names names;
-    for (int d = 1; d <= 46; ++d)
-        names.push_back(content::format("Fruits_Level_%d.png", d));
-    for (int d = 1; d <= 39; ++d)
-        names.push_back(content::format("Vagitable_Level_%d.png", d));
+    for (const Selection& selection :
+         {Selection{zanthorel::Category::Fruit, 46}, Selection{zanthorel::Category::Vegetable, 39}})
+        for (int d = 1; d <= selection.buttons; ++d)
+            names.push_back(content::format(zanthorel::levelResources(selection.category).levelButton, d));
     EXPECT_ALL_EXIST(names);
 }
 
@@ -149,14 +144,14 @@ Names atlasPages(const std::filesystem::path& atlas) {
 
 TEST(ResourceNames, CharacterSkeletonsWithTheirAtlasPages) {
     Names names;
-    for (const auto& levels : {zanthorel::fruitLevels(), zanthorel::vegetableLevels()})
-        for (const zanthorel::LevelEntry& level : levels) {
-            const std::string base = level.animation;
-            names.push_back(base + ".json");
-            names.push_back(base + ".atlas");
-            const Names pages = atlasPages(kContent / (base + ".atlas"));
-            if (std::filesystem::exists(kContent / (base + ".atlas")) && pages.empty())
-                ADD_FAILURE() << base << ".atlas names no page image";
+    for (zanthorel::Category category : zanthorel::kCategories)
+        for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category)) {
+            const std::string atlas = content::format(zanthorel::kCharacterAtlas, level.animation);
+            names.push_back(content::format(zanthorel::kCharacterData, level.animation));
+            names.push_back(atlas);
+            const Names pages = atlasPages(kContent / atlas);
+            if (std::filesystem::exists(kContent / atlas) && pages.empty())
+                ADD_FAILURE() << atlas << " names no page image";
             names.insert(names.end(), pages.begin(), pages.end());
         }
     EXPECT_ALL_EXIST(names);

@@ -3,122 +3,48 @@
 // as the screens that place them expect.
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "content/common/png.h"
+#include "engine/particles/image_data.h"
+#include "engine/particles/plist_dict.h"
 
 namespace {
 
 const std::filesystem::path kContent = ZANTHOREL_CONTENT_DIR;
 
-// The flat key -> value dictionary of a property list; numbers and texts alike as text.
-struct Plist {
-    bool ok = false;
-    std::string error;
-    std::map<std::string, std::string> values;
+ze::Bytes readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
-    std::optional<double> number(const std::string& key) const {
-        const auto it = values.find(key);
-        if (it == values.end()) return std::nullopt;
-        char* end = nullptr;
-        const double value = std::strtod(it->second.c_str(), &end);
-        if (end == it->second.c_str() || *end != '\0' || !std::isfinite(value)) return std::nullopt;
-        return value;
+// A particle description as the engine's own reader sees it.
+struct Plist {
+    std::optional<ze::PlistDict> dict;
+    std::string error;
+
+    bool ok() const { return dict.has_value(); }
+    std::optional<double> number(const std::string& key) const { return dict->number(key); }
+    std::string text(const std::string& key) const {
+        const std::string* value = dict->text(key);
+        return value ? *value : std::string();
     }
 };
 
 Plist readPlist(const std::string& file) {
     Plist plist;
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file((kContent / file).c_str());
-    if (!parsed) {
-        plist.error = parsed.description();
-        return plist;
-    }
-    const pugi::xml_node dict = document.child("plist").child("dict");
-    if (!dict) {
-        plist.error = "no <plist><dict>";
-        return plist;
-    }
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
-        const pugi::xml_node value = key.next_sibling();
-        const std::string type = value.name();
-        if (type != "real" && type != "integer" && type != "string" && type != "true" && type != "false") {
-            plist.error = std::string("key ") + key.text().get() + " has no plain value";
-            return plist;
-        }
-        plist.values[key.text().get()] = type == "true" ? "1" : type == "false" ? "0" : value.text().get();
-    }
-    plist.ok = true;
+    const ze::Bytes bytes = readBytes(kContent / file);
+    plist.dict = ze::PlistDict::parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), plist.error);
     return plist;
-}
-
-std::vector<uint8_t> base64Decode(const std::string& text) {
-    std::vector<uint8_t> bytes;
-    uint32_t bits = 0;
-    int count = 0;
-    for (char c : text) {
-        int digit = -1;
-        if (c >= 'A' && c <= 'Z')
-            digit = c - 'A';
-        else if (c >= 'a' && c <= 'z')
-            digit = c - 'a' + 26;
-        else if (c >= '0' && c <= '9')
-            digit = c - '0' + 52;
-        else if (c == '+')
-            digit = 62;
-        else if (c == '/')
-            digit = 63;
-        if (digit < 0) continue;
-        bits = (bits << 6) | static_cast<uint32_t>(digit);
-        if (++count == 4) {
-            bytes.push_back(static_cast<uint8_t>(bits >> 16));
-            bytes.push_back(static_cast<uint8_t>(bits >> 8));
-            bytes.push_back(static_cast<uint8_t>(bits));
-            bits = 0;
-            count = 0;
-        }
-    }
-    if (count == 3)
-        bytes.push_back(static_cast<uint8_t>(bits >> 10)), bytes.push_back(static_cast<uint8_t>(bits >> 2));
-    if (count == 2) bytes.push_back(static_cast<uint8_t>(bits >> 4));
-    return bytes;
-}
-
-// Inflates gzip or zlib data (the two forms the engine accepts).
-std::vector<uint8_t> inflateAny(const std::vector<uint8_t>& packed) {
-    z_stream stream{};
-    if (inflateInit2(&stream, 15 + 32) != Z_OK) return {};
-    stream.next_in = const_cast<Bytef*>(packed.data());
-    stream.avail_in = static_cast<uInt>(packed.size());
-    std::vector<uint8_t> out;
-    int status = Z_OK;
-    while (status == Z_OK) {
-        uint8_t buffer[16384];
-        stream.next_out = buffer;
-        stream.avail_out = sizeof buffer;
-        status = inflate(&stream, Z_NO_FLUSH);
-        out.insert(out.end(), buffer, buffer + (sizeof buffer - stream.avail_out));
-    }
-    inflateEnd(&stream);
-    return status == Z_STREAM_END ? out : std::vector<uint8_t>{};
-}
-
-std::vector<uint8_t> readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 constexpr const char* kEffects[] = {"ToolCompleteParticle.plist", "PhaseCompleteParticle.plist",
@@ -128,7 +54,7 @@ class EveryParticleFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(EveryParticleFile, HasTheKeysTheEngineReadsWithSaneValues) {
     const Plist plist = readPlist(GetParam());
-    ASSERT_TRUE(plist.ok) << plist.error;
+    ASSERT_TRUE(plist.ok()) << plist.error;
     for (const char* key : {"emitterType",
                             "maxParticles",
                             "duration",
@@ -175,18 +101,17 @@ TEST_P(EveryParticleFile, HasTheKeysTheEngineReadsWithSaneValues) {
 
 TEST_P(EveryParticleFile, FindsItsTextureBesideItAndEmbedded) {
     const Plist plist = readPlist(GetParam());
-    ASSERT_TRUE(plist.ok) << plist.error;
-    const std::string texture =
-        plist.values.count("textureFileName") ? plist.values.at("textureFileName") : "";
+    ASSERT_TRUE(plist.ok()) << plist.error;
+    const std::string texture = plist.text("textureFileName");
     ASSERT_FALSE(texture.empty());
     const std::optional<content::Image> image = content::readPng(kContent / texture);
     ASSERT_TRUE(image.has_value()) << texture << " missing or not a PNG";
     EXPECT_GE(image->width, 16);
     EXPECT_LE(image->width, 256) << "a particle texture should be small";
 
-    ASSERT_TRUE(plist.values.count("textureImageData"));
-    const std::vector<uint8_t> embedded = inflateAny(base64Decode(plist.values.at("textureImageData")));
-    EXPECT_EQ(embedded, readBytes(kContent / texture)) << "the embedded picture differs from the file";
+    const std::optional<ze::Bytes> embedded = ze::decodeEmbeddedImage(plist.text("textureImageData"));
+    ASSERT_TRUE(embedded.has_value()) << "no embedded picture the engine can decode";
+    EXPECT_EQ(*embedded, readBytes(kContent / texture)) << "the embedded picture differs from the file";
 }
 
 // Test names from the file names: "sack.plist" -> "sack".
@@ -213,7 +138,7 @@ Burst burstOf(const Plist& plist) {
 
 TEST(ParticleBehaviour, ToolBurstIsShortAndSmallSoItFitsOnAButton) {
     const Plist plist = readPlist("ToolCompleteParticle.plist");
-    ASSERT_TRUE(plist.ok) << plist.error;
+    ASSERT_TRUE(plist.ok()) << plist.error;
     const Burst burst = burstOf(plist);
     EXPECT_GT(burst.duration, 0.0);
     EXPECT_LE(burst.duration + burst.lifespan, 1.0);
@@ -226,7 +151,7 @@ TEST(ParticleBehaviour, ToolBurstIsShortAndSmallSoItFitsOnAButton) {
 
 TEST(ParticleBehaviour, PhaseBurstShowersTheWholeScreenFromTheTopForAFewSeconds) {
     const Plist plist = readPlist("PhaseCompleteParticle.plist");
-    ASSERT_TRUE(plist.ok) << plist.error;
+    ASSERT_TRUE(plist.ok()) << plist.error;
     const Burst burst = burstOf(plist);
     EXPECT_GT(burst.duration, 0.0) << "it must end: the system stays in the tree";
     EXPECT_GE(burst.duration + burst.lifespan, 2.0);
@@ -248,7 +173,7 @@ TEST(ParticleBehaviour, TitleGlitterRunsForEverAndTheButtonEffectsEnd) {
     for (const Case& c :
          {Case{"Pondrel_logo2.plist", true}, Case{"leavesBushes.plist", false}, Case{"sack.plist", false}}) {
         const Plist plist = readPlist(c.file);
-        ASSERT_TRUE(plist.ok) << c.file << ": " << plist.error;
+        ASSERT_TRUE(plist.ok()) << c.file << ": " << plist.error;
         const double duration = plist.number("duration").value_or(0);
         EXPECT_EQ(duration < 0, c.forever) << c.file;
         if (!c.forever) {

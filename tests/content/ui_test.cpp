@@ -2,10 +2,11 @@
 // keeps its transparent border and fits where the screens put it; and each
 // level button opens, and shows, the level the selection screens expect.
 
+#include "catalogue/level_catalogue.h"
+#include "catalogue/level_resources.h"
 #include "content/common/output.h"
 #include "content/common/png.h"
 #include "content/ui/button_levels.h"
-#include "game/play/level_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -63,10 +64,13 @@ constexpr int kButtonMaxWidth = 180, kButtonMaxHeight = 200;
 
 std::vector<std::string> buttonNames() {
     std::vector<std::string> names;
-    for (size_t d = 1; d <= content::ui::kFruitButtonLevels.size(); ++d)
-        names.push_back(content::format("Fruits_Level_%zu.png", d));
+    const int fruitButtons = static_cast<int>(content::ui::kFruitButtonLevels.size());
+    for (int d = 1; d <= fruitButtons; ++d)
+        names.push_back(
+            content::format(zanthorel::levelResources(zanthorel::Category::Fruit).levelButton, d));
     for (int d = 1; d <= content::ui::kVegetableButtonCount; ++d)
-        names.push_back(content::format("Vagitable_Level_%d.png", d));
+        names.push_back(
+            content::format(zanthorel::levelResources(zanthorel::Category::Vegetable).levelButton, d));
     return names;
 }
 

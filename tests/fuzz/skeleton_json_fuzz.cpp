@@ -3,25 +3,16 @@
 #include "skeleton/animation_state.h"
 #include "skeleton/skeleton.h"
 #include "skeleton/skeleton_json.h"
+#include "tests/skeleton/atlas_fixture.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace {
 
+// The skeleton tests' atlas: the names and sizes their skeleton files expect.
 const skel::Atlas& fixedAtlas() {
-    static const skel::Atlas atlas = skel::parseAtlas(R"(page.png
-size: 128, 64
-body
-bounds: 0, 0, 40, 20
-arm
-bounds: 64, 0, 40, 20
-rotate: 90
-eye
-bounds: 100, 0, 10, 10
-offsets: 2, 4, 16, 16
-)")
-                                         .value;
+    static const skel::Atlas atlas = skel::parseAtlas(skel::test::kAtlasText).value;
     return atlas;
 }
 

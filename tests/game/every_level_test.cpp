@@ -1,37 +1,53 @@
-// Every fruit level, easy and hard, played from the split to the spoken name
-// on the generated content: its pictures, character and catalogue numbers must
-// fit together so that each part can be picked where it lies, snaps onto its
-// home, and the finished character answers a tap at the hint point.
+// Every level of both categories, each in the variants it is played in,
+// played from the split to the spoken name on the generated content: its
+// pictures, character and catalogue numbers must fit together so that each
+// part can be picked where it lies, snaps onto its home, and the finished
+// character answers a tap at the hint point.
 #include "game_fixture.h"
 
+#include "catalogue/level_catalogue.h"
+#include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "game/app/game_state.h"
 #include "game/play/play_area.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace game_test {
 namespace {
 
+using zanthorel::Category;
+
 struct LevelCase {
+    Category category;
     int level;
     bool hard;
 };
 
-std::string caseName(const testing::TestParamInfo<LevelCase>& info) {
-    return "level_" + std::to_string(info.param.level) + (info.param.hard ? "_hard" : "_easy");
+std::string caseName(const LevelCase& c) {
+    return std::string(c.category == Category::Fruit ? "fruit_" : "vegetable_") + std::to_string(c.level) +
+           (c.hard ? "_hard" : "_easy");
 }
 
-std::vector<LevelCase> everyFruitLevel() {
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << caseName(c);
+}
+
+// Both variants where the category has a hard one; vegetables are always easy.
+std::vector<LevelCase> everyLevel() {
     std::vector<LevelCase> cases;
-    for (int level = 1; level <= 61; ++level)
-        for (bool hard : {false, true})
-            cases.push_back({level, hard});
+    for (Category category : zanthorel::kCategories) {
+        const bool hasHard = zanthorel::levelResources(category).hardWholePicture != nullptr;
+        for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category)) {
+            cases.push_back({category, level.number, false});
+            if (hasHard) cases.push_back({category, level.number, true});
+        }
+    }
     return cases;
 }
 
-class EveryFruitLevel : public PlayAreaTest, public testing::WithParamInterface<LevelCase> {
+class EveryLevel : public PlayAreaTest, public testing::WithParamInterface<LevelCase> {
 protected:
     void SetUp() override {
         PlayAreaTest::SetUp();
@@ -47,29 +63,30 @@ protected:
     }
 };
 
-TEST_P(EveryFruitLevel, PlaysFromTheSplitToTheSpokenName) {
+TEST_P(EveryLevel, PlaysFromTheSplitToTheSpokenName) {
     const LevelCase c = GetParam();
-    zanthorel::PlayArea* play = open(c.level, c.hard);
+    zanthorel::PlayArea* play = open(c.category, c.level, c.hard);
     ASSERT_NE(play, nullptr);
-    stepTo(4.2); // the instruction is over and the voice gate open
+    stepTo(5.1); // the longest instruction is over and the voice gate open
     completePuzzle();
     ASSERT_TRUE(play->isLevelComplete);
 
-    char name[64];
-    std::snprintf(name, sizeof name, "Fruits_English_%d.mp3", c.level);
+    const std::string name =
+        zanthorel::resourceName(zanthorel::levelResources(c.category).spokenName, c.level);
     stepFor(1.6);
     const std::vector<std::string> afterCompletion = soundsSince(0);
-    EXPECT_EQ(std::count(afterCompletion.begin(), afterCompletion.end(), std::string(name)), 1);
+    EXPECT_EQ(std::count(afterCompletion.begin(), afterCompletion.end(), name), 1);
 
     // Once the gate has reopened, a tap at the hint point lands on the character.
     stepFor(1.6);
     tapAt(play->Hint_Position);
     const std::vector<std::string> sounds = soundsSince(0);
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), std::string(name)), 2);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), name), 2);
     EXPECT_EQ(unexpectedLogs(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, EveryFruitLevel, testing::ValuesIn(everyFruitLevel()), caseName);
+INSTANTIATE_TEST_SUITE_P(Content, EveryLevel, testing::ValuesIn(everyLevel()),
+                         [](const testing::TestParamInfo<LevelCase>& info) { return caseName(info.param); });
 
 } // namespace
 } // namespace game_test

@@ -1,5 +1,8 @@
 #include "game_fixture.h"
 
+#include "catalogue/level_catalogue.h"
+#include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -7,7 +10,6 @@
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "game/app/game_state.h"
-#include "game/play/level_catalogue.h"
 #include "game/play/play_area.h"
 
 #include <SDL.h>
@@ -59,20 +61,18 @@ void writeCharacter(const fs::path& dir, const std::string& name) {
     writePicture(dir / (name + ".png"), 16, 16, {0, 200, 0});
 }
 
-void writeLevel(const fs::path& dir, const zanthorel::LevelEntry& level) {
-    const int n = level.number;
+void writeLevel(const fs::path& dir, zanthorel::Category category, int number) {
+    const zanthorel::LevelEntry& level = *zanthorel::findLevel(zanthorel::categoryLevels(category), number);
+    const zanthorel::LevelResources& names = zanthorel::levelResources(category);
     const int side = static_cast<int>(kPartSide);
-    for (const char* prefix : {"Fruits_%d.png", "Fruits_Color_%d.png", "Fruits_Sedow_%d.png"}) {
-        char name[64];
-        std::snprintf(name, sizeof name, prefix, n);
-        writePicture(dir / name, 300, 300, {200, 60, 60});
+    for (const char* pattern : {names.wholePicture, names.hardWholePicture, names.wholeShadow}) {
+        if (pattern) writePicture(dir / zanthorel::resourceName(pattern, number), 300, 300, {200, 60, 60});
     }
     for (int part = 1; part <= level.parts; ++part) {
-        for (const char* prefix :
-             {"Fruits_%d_Part_%d.png", "Fruits_Color_%d_Part_%d.png", "Fruits_Sedow_%d_Part_%d.png"}) {
-            char name[64];
-            std::snprintf(name, sizeof name, prefix, n, part);
-            writePicture(dir / name, side, side, {220, 120, 40});
+        for (const char* pattern : {names.partPicture, names.hardPartPicture, names.partShadow}) {
+            if (pattern)
+                writePicture(dir / zanthorel::resourceName(pattern, number, part), side, side,
+                             {220, 120, 40});
         }
     }
     writeCharacter(dir, level.animation);
@@ -92,7 +92,9 @@ fs::path writeFixtures() {
     writePicture(dir / "Indication_Hand.png", 64, 64, {255, 255, 255});
     writePicture(dir / "Indication.png", 64, 64, {255, 255, 255});
     for (int level : {1, 14, 18, 61})
-        writeLevel(dir, *zanthorel::findLevel(zanthorel::fruitLevels(), level));
+        writeLevel(dir, zanthorel::Category::Fruit, level);
+    for (int level : {1, 17})
+        writeLevel(dir, zanthorel::Category::Vegetable, level);
     return dir;
 }
 
@@ -253,7 +255,13 @@ void StageTest::stepFor(double seconds) {
 // ---- PlayAreaTest
 
 zanthorel::PlayArea* PlayAreaTest::open(int level, bool hard) {
-    launch({.scene = "PlayArea", .level = level, .hard = hard});
+    return open(zanthorel::Category::Fruit, level, hard);
+}
+
+zanthorel::PlayArea* PlayAreaTest::open(zanthorel::Category category, int level, bool hard) {
+    launch({.scene = category == zanthorel::Category::Fruit ? "PlayArea" : "PlayArea_Vegetables",
+            .level = level,
+            .hard = hard});
     buildTime_ = now();
     return screen();
 }

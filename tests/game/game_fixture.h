@@ -2,6 +2,7 @@
 // A headless engine on small fixture content, with the trace and the log
 // captured, and helpers to drive a play screen in simulated time.
 
+#include "catalogue/category.h"
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
 #include "game/app/launch.h"
@@ -24,8 +25,8 @@ struct TraceRecord {
     std::string details;
 };
 
-// Pictures and skeletons the play screen loads for levels 1, 14,
-// 18 and 61, written once per run. Sounds and particle files are left out:
+// Pictures and skeletons the play screens load for fruit levels 1, 14, 18
+// and 61 and vegetable levels 1 and 17, written once per run. Sounds and particle files are left out:
 // the engine stands in for them and still traces every call.
 const std::string& fixtureContentDir();
 
@@ -87,6 +88,8 @@ class PlayAreaTest : public GameTest {
 protected:
     // Opens the fruit play screen of a level the way `--scene PlayArea --level N [--hard]` does.
     zanthorel::PlayArea* open(int level, bool hard = false);
+    // ... or the play screen of any category (`--scene PlayArea_Vegetables ...`).
+    zanthorel::PlayArea* open(zanthorel::Category category, int level, bool hard = false);
     zanthorel::PlayArea* screen() const; // the running screen
 
     // Simulated seconds since the screen was built.

@@ -1,12 +1,13 @@
 // Looking a level up: the record members and the three globals it fills.
+#include "catalogue/level_catalogue.h"
 #include "game/app/game_state.h"
-#include "game/play/level_catalogue.h"
 #include "game/play/level_record.h"
 #include "game_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace game_test {
 namespace {
@@ -20,7 +21,9 @@ protected:
         zanthorel::My_ScreenSize = {1024, 768};
         record_.Hint_Position = {512, 384}; // the play screen's default
     }
-    bool lookUp(int level) { return zanthorel::lookUpLevel(zanthorel::fruitLevels(), level, record_); }
+    bool lookUp(int level, zanthorel::Category category = zanthorel::Category::Fruit) {
+        return zanthorel::lookUpLevel(zanthorel::categoryLevels(category), level, record_);
+    }
     LevelRecord record_;
 };
 
@@ -34,16 +37,27 @@ TEST_F(LevelLookup, PublishesTheDisplayNameAndTheAnimationFileName) {
 }
 
 TEST_F(LevelLookup, FillsOnlyThePartsTheLevelHas) {
-    ASSERT_TRUE(lookUp(14));
-    EXPECT_EQ(zanthorel::Current_Level_Part, 7);
-    EXPECT_EQ(record_.Part_Position[0], ze::Vec2(586, 265));
-    EXPECT_EQ(record_.Part_Position[6], ze::Vec2(607, 532));
-    EXPECT_EQ(record_.Part_Start_Position[6], ze::Vec2(270, 578));
-    for (int i = 7; i < 12; ++i) {
-        EXPECT_EQ(record_.Part_Position[i], ze::Vec2(0, 0));
-        EXPECT_EQ(record_.Part_Start_Position[i], ze::Vec2(0, 0));
+    struct Case {
+        zanthorel::Category category;
+        int level;
+        int parts;
+        ze::Vec2 lastHome, lastStart, character;
+    };
+    for (const Case& c : {Case{zanthorel::Category::Fruit, 14, 7, {607, 532}, {270, 578}, {500, 102}},
+                          Case{zanthorel::Category::Vegetable, 17, 8, {507, 339}, {864, 133}, {289, 194}}}) {
+        record_ = {};
+        ASSERT_TRUE(lookUp(c.level, c.category));
+        EXPECT_EQ(zanthorel::Current_Level_Part, c.parts);
+        EXPECT_EQ(record_.Part_Position[c.parts - 1], c.lastHome);
+        EXPECT_EQ(record_.Part_Start_Position[c.parts - 1], c.lastStart);
+        for (int i = c.parts; i < 12; ++i) {
+            EXPECT_EQ(record_.Part_Position[i], ze::Vec2(0, 0)) << c.level;
+            EXPECT_EQ(record_.Part_Start_Position[i], ze::Vec2(0, 0)) << c.level;
+        }
+        EXPECT_EQ(record_.Animation_Position, c.character);
     }
-    EXPECT_EQ(record_.Animation_Position, ze::Vec2(500, 102));
+    EXPECT_EQ(record_.Part_Position[0], ze::Vec2(571, 515));
+    EXPECT_FLOAT_EQ(record_.Animation_Rotation, 0); // set explicitly to 0: no rotation
 }
 
 TEST_F(LevelLookup, SetsRotationAndHintOnlyWhereTheLevelHasThem) {
@@ -64,14 +78,24 @@ TEST_F(LevelLookup, SetsRotationAndHintOnlyWhereTheLevelHasThem) {
 }
 
 TEST_F(LevelLookup, ANumberWithoutEntryWritesNothing) {
-    ASSERT_TRUE(lookUp(5));
-    const LevelRecord before = record_;
-    for (int level : {62, 0, -3}) {
-        EXPECT_FALSE(lookUp(level));
-        EXPECT_EQ(zanthorel::Current_Level_Part, 5);
-        EXPECT_EQ(std::string(zanthorel::Current_Name), "Cloudberry");
-        EXPECT_EQ(record_.Part_Position, before.Part_Position);
-        EXPECT_EQ(record_.Hint_Position, before.Hint_Position);
+    struct Case {
+        zanthorel::Category category;
+        int known;
+        const char* name;
+        int parts;
+        std::vector<int> unknown;
+    };
+    for (const Case& c : {Case{zanthorel::Category::Fruit, 5, "Cloudberry", 5, {62, 0, -3}},
+                          Case{zanthorel::Category::Vegetable, 39, "Zucchini", 5, {40, 0}}}) {
+        ASSERT_TRUE(lookUp(c.known, c.category));
+        const LevelRecord before = record_;
+        for (int level : c.unknown) {
+            EXPECT_FALSE(lookUp(level, c.category));
+            EXPECT_EQ(zanthorel::Current_Level_Part, c.parts);
+            EXPECT_EQ(std::string(zanthorel::Current_Name), c.name);
+            EXPECT_EQ(record_.Part_Position, before.Part_Position);
+            EXPECT_EQ(record_.Hint_Position, before.Hint_Position);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // taps on the character afterwards.
 #include "game_fixture.h"
 
+#include "catalogue/voice_lines.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu_item.h"
 #include "engine/particles/particle_system.h"
@@ -13,7 +14,6 @@
 #include "skeleton/skeleton_node.h"
 
 #include <cmath>
-#include <map>
 
 namespace game_test {
 namespace {
@@ -23,10 +23,12 @@ using zanthorel::PlayArea;
 constexpr double kPlayStarts = 2.3;
 constexpr double kGateOpen = 4.2; // the instruction is over
 
-const std::map<std::string, double> kPraiseGate{
-    {"awesome.mp3", 1.5},         {"excellent .mp3", 1.2}, {"good job.mp3", 1.2},  {"so smart.mp3", 1.4},
-    {"that's perfect .mp3", 1.5}, {"very good .mp3", 1.3}, {"well done.mp3", 1.3}, {"wonderful .mp3", 1.3},
-};
+// The praise line played from this file, or nullptr.
+const zanthorel::VoiceLine* praiseLine(const std::string& file) {
+    for (const zanthorel::VoiceLine& line : zanthorel::praiseLines())
+        if (file == line.file) return &line;
+    return nullptr;
+}
 
 std::vector<ze::ParticleSystem*> bursts(const zanthorel::ParticleSetup& layer) {
     std::vector<ze::ParticleSystem*> found;
@@ -46,7 +48,7 @@ TEST_F(PlayAreaTest, SnapsBeforeTheInstructionEndsGetNoPraise) {
     }
     ASSERT_LT(elapsed(), 4.0);
     for (const std::string& sound : soundsSince(start))
-        EXPECT_EQ(kPraiseGate.count(sound), 0u) << sound;
+        EXPECT_EQ(praiseLine(sound), nullptr) << sound;
 }
 
 TEST_F(PlayAreaTest, APraiseLineHoldsTheGateForItsOwnTime) {
@@ -61,7 +63,8 @@ TEST_F(PlayAreaTest, APraiseLineHoldsTheGateForItsOwnTime) {
     ASSERT_FALSE(play->isAppritiationSound);
     const std::vector<std::string> lines = soundsSince(start);
     ASSERT_EQ(lines.size(), 1u);
-    const double gate = kPraiseGate.at(lines[0]);
+    ASSERT_NE(praiseLine(lines[0]), nullptr) << lines[0];
+    const double gate = praiseLine(lines[0])->seconds;
 
     play->ApprisiasionSound(); // closed: nothing
     EXPECT_EQ(soundsSince(start).size(), 1u);

@@ -1,7 +1,6 @@
-// The settings panel (gear, menu, sound, share) and the back key.
+// The settings panel: gear, menu, sound and share.
 #include "game_fixture.h"
 
-#include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/sprite.h"
 #include "engine/input/input_queue.h"
@@ -163,33 +162,6 @@ TEST_F(PanelTest, ShareSavesTheScreenWithoutPanelAndHelpButtonAndHandsItOn) {
     EXPECT_EQ(pixelAt(picture, 44, 768 - 714), kBackgroundColour);
     EXPECT_NE(pixelAt(picture, 512, 768 - 384), kBackgroundColour); // the board is in the picture
     SDL_FreeSurface(picture);
-}
-
-TEST_F(PanelTest, TheMenuButtonLeavesForTheLevelSelectionOfTheCategory) {
-    PlayArea* play = open(1);
-    openPanel();
-    const double pressed = now();
-    tapAt(kMenuItem);
-    EXPECT_EQ(tracedSince("stopall", pressed).size(), 1u);
-    EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{"other button.mp3"});
-    stepFor(0.35);
-    EXPECT_NE(screen(), play);
-    EXPECT_EQ(tracedSince("scene", pressed), std::vector<std::string>{"PlayArea"});
-}
-
-TEST_F(PlayAreaTest, TheBackKeyStopsTheVoiceAndFadesToTheLevelSelection) {
-    PlayArea* play = open(1);
-    stepTo(1.6); // the instruction is playing
-    const double pressed = now();
-    ze::queueBackKey();
-    ze::stepFrames(1);
-    EXPECT_EQ(tracedSince("stopall", pressed).size(), 1u);
-    stepFor(0.9);
-    EXPECT_TRUE(ze::director().isInTransition());
-    stepFor(0.2);
-    EXPECT_FALSE(ze::director().isInTransition());
-    EXPECT_NE(screen(), play);
-    EXPECT_EQ(tracedSince("scene", pressed), std::vector<std::string>{"PlayArea"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atlas_fixture.h"
 #include "skeleton/atlas.h"
 #include "skeleton/skeleton_json.h"
 
@@ -8,21 +9,6 @@
 #include <string>
 
 namespace skel::test {
-
-// One 256 x 128 page: an upright 40 x 20 picture, a sideways one and a trimmed one.
-inline const char* const kAtlasText = R"(
-page.png
-size: 256, 128
-filter: Linear, Linear
-body
-  bounds: 0, 0, 40, 20
-arm
-  bounds: 64, 0, 40, 20
-  rotate: 90
-eye
-  bounds: 128, 0, 10, 10
-  offsets: 2, 4, 16, 16
-)";
 
 inline Atlas testAtlas() {
     auto atlas = parseAtlas(kAtlasText);

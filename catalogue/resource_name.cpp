@@ -1,4 +1,4 @@
-#include "game/play/resource_name.h"
+#include "catalogue/resource_name.h"
 
 #include <cstdio>
 

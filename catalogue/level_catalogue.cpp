@@ -1,4 +1,4 @@
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 namespace zanthorel {
 
@@ -7,6 +7,10 @@ const LevelEntry* findLevel(std::span<const LevelEntry> levels, int number) {
     if (number < 1 || number > static_cast<int>(levels.size())) return nullptr;
     const LevelEntry& entry = levels[static_cast<size_t>(number - 1)];
     return entry.number == number ? &entry : nullptr;
+}
+
+std::span<const LevelEntry> categoryLevels(Category category) {
+    return category == Category::Fruit ? fruitLevels() : vegetableLevels();
 }
 
 } // namespace zanthorel

@@ -1,7 +1,7 @@
 // The 61 fruit levels: names, part counts and the board layout of every level
 // (part homes, start places, character placement, hint point), in design units
 // of the 1024 x 768 design area, y up.
-#include "game/play/level_catalogue.h"
+#include "catalogue/level_catalogue.h"
 
 namespace zanthorel {
 namespace {

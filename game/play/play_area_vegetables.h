@@ -1,0 +1,17 @@
+#pragma once
+// The vegetable play screen: the play screen over the vegetable style. It is
+// always played in the easy variant and sets isEasy to say so.
+
+#include "game/play/play_area.h"
+
+namespace zanthorel {
+
+class PlayArea_Vegetables : public PlayArea {
+public:
+    // A new scene holding a new vegetable play screen for Current_Level.
+    static std::unique_ptr<ze::Scene> scene();
+
+    PlayArea_Vegetables();
+};
+
+} // namespace zanthorel
