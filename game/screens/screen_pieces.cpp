@@ -1,0 +1,49 @@
+#include "game/screens/screen_pieces.h"
+
+#include "engine/actions/actions.h"
+#include "engine/core/layer.h"
+#include "engine/input/menu.h"
+#include "engine/platform/log.h"
+#include "game/app/game_state.h"
+#include "game/app/layout.h"
+
+namespace zanthorel {
+
+ze::ActionPtr idleWobble() {
+    const float M = MeanUnit();
+    return ze::repeatForever(ze::sequence(ze::rotateTo(0.5f, -3), ze::rotateTo(0.5f, 3), ze::rotateTo(0.5f, 0),
+                                          ze::easeBackInOut(ze::scaleTo(0.5f, 1.05f * M)),
+                                          ze::easeBackInOut(ze::scaleTo(0.5f, M))));
+}
+
+ze::Menu* addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress) {
+    auto button = ze::MenuItemImage::create("Setting_back.png", pressedPicture, std::move(onPress));
+    button->setTag(kBackButtonTag);
+    button->setScale(MeanUnit());
+    // A plain offset, not in layout units: the button starts just off the menu's origin.
+    button->setPosition(-180, 0);
+    button->runAction(ze::easeBackInOut(ze::sequence(ze::delay(0.5f), ze::moveTo(0.5f, {0, 0}))));
+
+    auto menu = ze::Menu::create();
+    menu->addChild(std::move(button));
+    ze::Vec2 position = layoutPoint(100, 670);
+    if (isIphone5) position.x -= 120 * POSX();
+    menu->setPosition(position);
+    return layer.addChild(std::move(menu));
+}
+
+void compressForTallPhone(ze::Layer& layer, ze::Node& background) {
+    background.setScaleX(1.25f * POSX());
+    layer.setScaleX(0.8f * POSX());
+}
+
+ze::Vec2 touchPoint(const ze::Node& layer, const ze::TouchSet& touches) {
+    return touches.empty() ? ze::Vec2{} : layer.convertTouchToNodeSpace(touches.front());
+}
+
+void logTouchPoint(ze::Vec2 point, int width) {
+    ze::log("ccp(POSX*%*.0f,POSY*%*.0f)", width, static_cast<double>(point.x / POSX()), width,
+            static_cast<double>(point.y / POSY()));
+}
+
+} // namespace zanthorel
