@@ -3,7 +3,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
-#include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
 #include "game/app/demo_class.h"
@@ -25,12 +24,10 @@ constexpr const char* kVegetableIdleKey = "Vegetable_Ideal_Effect";
 } // namespace
 
 std::unique_ptr<ze::Scene> Level_Category::scene() {
-    auto scene = ze::Scene::create();
-    scene->addChild(std::make_unique<Level_Category>());
-    return scene;
+    return sceneWith<Level_Category>();
 }
 
-Level_Category::Level_Category() {
+Level_Category::Level_Category() : TouchPointLayer(2) {
     build();
 }
 
@@ -88,7 +85,7 @@ void Level_Category::Vegetable_Ideal_Effect() {
 }
 
 void Level_Category::onTouchesBegan(const ze::TouchSet& touches) {
-    Touch_Point = touchPoint(*this, touches);
+    recordTouchPoint(touches);
     for (const Choice& choice : {fruits(), vegetables()}) {
         if (choice.picture->getBoundingBox().containsPoint(Touch_Point)) {
             choose(choice);
@@ -132,15 +129,6 @@ void Level_Category::Back_Btn(ze::MenuItem* item) {
 void Level_Category::keyBackClicked() {
     ze::audio().stopAllEffects();
     ze::director().replaceScene(difficultyScene(), ze::Transition::Fade, 1.0f);
-}
-
-void Level_Category::onTouchesMoved(const ze::TouchSet& touches) {
-    Touch_Point = touchPoint(*this, touches);
-}
-
-void Level_Category::onTouchesEnded(const ze::TouchSet& touches) {
-    Touch_Point = touchPoint(*this, touches);
-    logTouchPoint(Touch_Point, 2);
 }
 
 } // namespace zanthorel

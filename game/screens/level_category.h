@@ -4,8 +4,7 @@
 // level selection. A back button returns to the difficulty screen. A choice
 // is made once: after the first touch on a picture every input is dead.
 
-#include "engine/core/geometry.h"
-#include "engine/core/layer.h"
+#include "game/screens/touch_point_layer.h"
 
 #include <memory>
 
@@ -21,7 +20,7 @@ namespace zanthorel {
 
 class ParticleSetup;
 
-class Level_Category : public ze::Layer {
+class Level_Category : public TouchPointLayer {
 public:
     // A new scene holding a new category screen.
     static std::unique_ptr<ze::Scene> scene();
@@ -36,8 +35,6 @@ public:
     void Back_Btn(ze::MenuItem* item);
 
     void onTouchesBegan(const ze::TouchSet& touches) override;
-    void onTouchesMoved(const ze::TouchSet& touches) override;
-    void onTouchesEnded(const ze::TouchSet& touches) override;
     void keyBackClicked() override;
 
     ze::Sprite* Background = nullptr;
@@ -47,7 +44,6 @@ public:
     ze::Menu* Back_Menu = nullptr;
     ParticleSetup* Particles = nullptr;
     int Chosen_Category = 0; // 0 none yet, 1 fruits, 2 vegetables
-    ze::Vec2 Touch_Point;
 
 private:
     // One of the two pictures, with what differs between them.

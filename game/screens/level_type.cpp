@@ -3,7 +3,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
-#include "engine/core/scene.h"
 #include "engine/input/menu.h"
 #include "game/app/demo_class.h"
 #include "game/app/game_state.h"
@@ -21,12 +20,10 @@ constexpr float kLeaveAfter = 0.2f;
 } // namespace
 
 std::unique_ptr<ze::Scene> Level_Type::scene() {
-    auto scene = ze::Scene::create();
-    scene->addChild(std::make_unique<Level_Type>());
-    return scene;
+    return sceneWith<Level_Type>();
 }
 
-Level_Type::Level_Type() {
+Level_Type::Level_Type() : TouchPointLayer(2) {
     build();
 }
 
@@ -120,19 +117,6 @@ void Level_Type::Back_Btn(ze::MenuItem* item) {
 void Level_Type::keyBackClicked() {
     ze::audio().stopAllEffects();
     ze::director().replaceScene(mainScreenScene(), ze::Transition::Fade, 1.0f);
-}
-
-void Level_Type::onTouchesBegan(const ze::TouchSet& touches) {
-    Touch_Point = touchPoint(*this, touches);
-}
-
-void Level_Type::onTouchesMoved(const ze::TouchSet& touches) {
-    Touch_Point = touchPoint(*this, touches);
-}
-
-void Level_Type::onTouchesEnded(const ze::TouchSet& touches) {
-    Touch_Point = touchPoint(*this, touches);
-    logTouchPoint(Touch_Point, 2);
 }
 
 } // namespace zanthorel

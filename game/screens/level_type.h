@@ -3,8 +3,7 @@
 // the category screen follows; a back button returns to the home screen.
 // A choice is made once: after the first press every button is dead.
 
-#include "engine/core/geometry.h"
-#include "engine/core/layer.h"
+#include "game/screens/touch_point_layer.h"
 
 #include <memory>
 
@@ -19,7 +18,7 @@ namespace zanthorel {
 
 class ParticleSetup;
 
-class Level_Type : public ze::Layer {
+class Level_Type : public TouchPointLayer {
 public:
     // A new scene holding a new difficulty screen.
     static std::unique_ptr<ze::Scene> scene();
@@ -32,9 +31,6 @@ public:
     // On to the category screen, at once (it leads forward despite its name).
     void GoBack();
 
-    void onTouchesBegan(const ze::TouchSet& touches) override;
-    void onTouchesMoved(const ze::TouchSet& touches) override;
-    void onTouchesEnded(const ze::TouchSet& touches) override;
     void keyBackClicked() override;
 
     ze::MenuItemImage* Background = nullptr;
@@ -44,7 +40,6 @@ public:
     ze::MenuItemImage* Back_Button = nullptr;
     ze::Menu* Back_Menu = nullptr;
     ParticleSetup* Particles = nullptr;
-    ze::Vec2 Touch_Point;
 
     static constexpr int kEasyTag = 101;
     static constexpr int kHardTag = 102;

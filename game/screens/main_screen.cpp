@@ -3,7 +3,6 @@
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
-#include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/grid/twirl.h"
 #include "engine/input/menu.h"
@@ -54,12 +53,10 @@ constexpr Foliage kLeaves[] = {
 } // namespace
 
 std::unique_ptr<ze::Scene> MainScreen::scene() {
-    auto scene = ze::Scene::create();
-    scene->addChild(std::make_unique<MainScreen>());
-    return scene;
+    return sceneWith<MainScreen>();
 }
 
-MainScreen::MainScreen() {
+MainScreen::MainScreen() : TouchPointLayer(3) {
     build();
 }
 
@@ -182,7 +179,7 @@ void MainScreen::buttonClick(ze::MenuItem* item) {
 }
 
 void MainScreen::onTouchesBegan(const ze::TouchSet& touches) {
-    Touch_Point = touchPoint(*this, touches);
+    recordTouchPoint(touches);
     if (Title->getBoundingBox().containsPoint(Touch_Point)) {
         // While the drop or a twirl still runs, a tap on the title does nothing.
         if (Title->numberOfRunningActions() == 0) twirlTitle();
@@ -221,15 +218,6 @@ void MainScreen::pressPlayButton() {
 
 void MainScreen::chnageSceneEffect() {
     ze::director().replaceScene(difficultyScene(), ze::Transition::ProgressInOut, 0.3f);
-}
-
-void MainScreen::onTouchesMoved(const ze::TouchSet& touches) {
-    Touch_Point = touchPoint(*this, touches);
-}
-
-void MainScreen::onTouchesEnded(const ze::TouchSet& touches) {
-    Touch_Point = touchPoint(*this, touches);
-    logTouchPoint(Touch_Point, 3);
 }
 
 // The home screen has no screen above it: the back key is the main activity's.

@@ -4,8 +4,7 @@
 // pulsing sound switch. The play button leads to the difficulty screen; the
 // title twirls when tapped. Touch stays off for the first 2 s.
 
-#include "engine/core/geometry.h"
-#include "engine/core/layer.h"
+#include "game/screens/touch_point_layer.h"
 
 #include <memory>
 
@@ -19,7 +18,7 @@ class Sprite;
 
 namespace zanthorel {
 
-class MainScreen : public ze::Layer {
+class MainScreen : public TouchPointLayer {
 public:
     // A new scene holding a new home screen.
     static std::unique_ptr<ze::Scene> scene();
@@ -36,8 +35,6 @@ public:
     static void BouncingJelly_Square(ze::Sprite* sprite, float a, float b);
 
     void onTouchesBegan(const ze::TouchSet& touches) override;
-    void onTouchesMoved(const ze::TouchSet& touches) override;
-    void onTouchesEnded(const ze::TouchSet& touches) override;
     void keyBackClicked() override;
 
     ze::Sprite* Background = nullptr;
@@ -46,7 +43,6 @@ public:
     ze::Sprite* Stripe = nullptr;
     ze::Sprite* Play_Button = nullptr;
     ze::MenuItemImage* Sound_Button = nullptr;
-    ze::Vec2 Touch_Point;
 
     static constexpr int kSoundButtonTag = 102;
 

@@ -3,7 +3,6 @@
 #include "engine/actions/actions.h"
 #include "engine/core/layer.h"
 #include "engine/input/menu.h"
-#include "engine/platform/log.h"
 #include "game/app/game_state.h"
 #include "game/app/layout.h"
 
@@ -35,15 +34,6 @@ ze::Menu* addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCall
 void compressForTallPhone(ze::Layer& layer, ze::Node& background) {
     background.setScaleX(1.25f * POSX());
     layer.setScaleX(0.8f * POSX());
-}
-
-ze::Vec2 touchPoint(const ze::Node& layer, const ze::TouchSet& touches) {
-    return touches.empty() ? ze::Vec2{} : layer.convertTouchToNodeSpace(touches.front());
-}
-
-void logTouchPoint(ze::Vec2 point, int width) {
-    ze::log("ccp(POSX*%*.0f,POSY*%*.0f)", width, static_cast<double>(point.x / POSX()), width,
-            static_cast<double>(point.y / POSY()));
 }
 
 } // namespace zanthorel

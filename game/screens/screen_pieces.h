@@ -1,12 +1,14 @@
 #pragma once
-// Pieces the navigation screens share: the idle wobble of a big choice
-// picture, the back button that slides in at the top left, the tall-phone
-// compression and the touch point every screen records and logs.
+// Pieces the navigation screens share: their scene factory, the idle wobble
+// of a big choice picture, the back button that slides in at the top left and
+// the tall-phone compression.
 
 #include "engine/actions/action.h"
 #include "engine/core/geometry.h"
+#include "engine/core/scene.h"
 #include "engine/input/menu_item.h"
-#include "engine/input/touch.h"
+
+#include <memory>
 
 namespace ze {
 class Layer;
@@ -17,6 +19,13 @@ class Node;
 namespace zanthorel {
 
 inline constexpr int kBackButtonTag = 601;
+
+// A new scene holding a new screen of this class.
+template <class Screen> std::unique_ptr<ze::Scene> sceneWith() {
+    auto scene = ze::Scene::create();
+    scene->addChild(std::make_unique<Screen>());
+    return scene;
+}
 
 // Forever: rotate to -3, +3 and 0 degrees (0.5 s each), then swell to 1.05 M
 // and back to M (0.5 s each, eased back in-out).
@@ -31,12 +40,5 @@ ze::Menu* addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCall
 // Tall phones: the screen is compressed horizontally about its centre and its
 // background stretched back so that it still fills the width.
 void compressForTallPhone(ze::Layer& layer, ze::Node& background);
-
-// The point of one touch of the set in the layer's coordinates.
-ze::Vec2 touchPoint(const ze::Node& layer, const ze::TouchSet& touches);
-
-// Writes a point to the debug log in layout units as "ccp(POSX*x,POSY*y)",
-// each number right-aligned in `width` characters.
-void logTouchPoint(ze::Vec2 point, int width);
 
 } // namespace zanthorel

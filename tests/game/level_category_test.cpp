@@ -24,10 +24,7 @@ constexpr ze::Vec2 kBackButton{100, 670};
 
 class LevelCategoryTest : public NavigationTest {
 protected:
-    Level_Category* open(bool tallPhone = false) {
-        openScene("Level_Category", tallPhone);
-        return screen<Level_Category>();
-    }
+    Level_Category* open(bool tallPhone = false) { return openScreen<Level_Category>("Level_Category", tallPhone); }
 };
 
 struct ChoiceCase {

@@ -22,10 +22,7 @@ constexpr ze::Vec2 kHard{717, 384};
 
 class LevelTypeTest : public NavigationTest {
 protected:
-    Level_Type* open(bool tallPhone = false) {
-        openScene("Level_Type", tallPhone);
-        return screen<Level_Type>();
-    }
+    Level_Type* open(bool tallPhone = false) { return openScreen<Level_Type>("Level_Type", tallPhone); }
 };
 
 struct ModeCase {

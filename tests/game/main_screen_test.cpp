@@ -22,10 +22,7 @@ constexpr ze::Vec2 kTitle{512, 550};
 
 class MainScreenTest : public NavigationTest {
 protected:
-    MainScreen* open(bool tallPhone = false) {
-        openScene("MainScreen", tallPhone);
-        return screen<MainScreen>();
-    }
+    MainScreen* open(bool tallPhone = false) { return openScreen<MainScreen>("MainScreen", tallPhone); }
     static std::string soundPicture(const MainScreen& home) {
         return home.Sound_Button->getNormalImage()->getTexture()->getName();
     }

@@ -28,6 +28,11 @@ protected:
 
     // Starts the game on the screen `--scene name` opens, on a tall phone when asked.
     void openScene(const std::string& name, bool tallPhone = false);
+    // openScene, then the screen it opened as T.
+    template <class T> T* openScreen(const std::string& name, bool tallPhone = false) {
+        openScene(name, tallPhone);
+        return screen<T>();
+    }
     // The running screen's layer as T, or nullptr.
     template <class T> T* screen() const {
         ze::Scene* scene = ze::director().getRunningScene();
