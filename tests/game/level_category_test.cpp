@@ -3,6 +3,7 @@
 // layout.
 #include "navigation_fixture.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
 #include "engine/render/texture.h"
@@ -89,6 +90,19 @@ TEST_F(LevelCategoryTest, AnEarlyChoiceCancelsTheWobble) {
     stepFor(0.15); // past the 0.7 s at which the wobbles start
     EXPECT_FLOAT_EQ(screen->Fruits_Picture->getRotation(), 0);
     EXPECT_NE(screen->Vegetables_Picture->getRotation(), 0);
+}
+
+// Both pictures touched in the same frame: the first finger's choice holds.
+TEST_F(LevelCategoryTest, FingersOnBothPicturesChooseOnce) {
+    Level_Category* screen = open();
+    stepFor(1.0);
+    ze::touchDown(ze::director().convertToUI(kVegetables), 0);
+    ze::touchDown(ze::director().convertToUI(kFruits), 1);
+    ze::stepFrames(1);
+    EXPECT_EQ(screen->Chosen_Category, 2);
+    stepFor(0.6);
+    const std::vector<std::string> sounds = soundsSince(0);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "particle.mp3"), 1);
 }
 
 TEST_F(LevelCategoryTest, AMissChangesNothing) {

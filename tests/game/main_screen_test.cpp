@@ -2,6 +2,7 @@
 // the sound switch, the play button and the back key.
 #include "navigation_fixture.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu_item.h"
 #include "engine/particles/particle_system.h"
@@ -139,6 +140,20 @@ TEST_F(MainScreenTest, ThePlayButtonLeadsOnOnce) {
     ASSERT_TRUE(change);
     EXPECT_EQ(change->name, "Level_Type");
     EXPECT_NEAR(change->at - pressed, 1.0, 2.0 / 60);
+}
+
+// Several fingers landing on the play button in the same frame press it once.
+TEST_F(MainScreenTest, FingersTogetherOnThePlayButtonPressItOnce) {
+    MainScreen* home = open();
+    stepUntil(2.0);
+    const std::size_t children = home->getChildren().size();
+    for (int finger = 0; finger < 3; ++finger)
+        ze::touchDown(ze::director().convertToUI(kPlayButton + ze::Vec2(10.0f * finger, 0)), finger);
+    ze::stepFrames(1);
+    EXPECT_EQ(plays("Play Button.mp3"), 1u);
+    EXPECT_EQ(home->getChildren().size(), children + 2);
+    ASSERT_TRUE(nextSceneChange(now()));
+    EXPECT_EQ(tracedSince("scene", 0), (std::vector<std::string>{"MainScreen", "Level_Type"}));
 }
 
 // The home screen stays; the platform gets the key and the game logs it.
