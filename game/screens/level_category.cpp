@@ -47,8 +47,10 @@ void Level_Category::build() {
         Background->setScale(POSX(), POSY());
     }
 
-    Back_Menu = addBackMenu(*this, "Setting_back.png", [this](ze::MenuItem* item) { Back_Btn(item); });
-    Back_Button = static_cast<ze::MenuItemImage*>(Back_Menu->getChildByTag(kBackButtonTag));
+    const BackMenu back =
+        addBackMenu(*this, "Setting_back.png", [this](ze::MenuItem* item) { Back_Btn(item); });
+    Back_Menu = back.menu;
+    Back_Button = back.button;
 
     Fruits_Picture = addPicture("Level_fruits.png", -1200, fruits().rest);
     scheduleOnce(

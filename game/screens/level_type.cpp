@@ -33,8 +33,9 @@ void Level_Type::build() {
     addBackground();
     demoClass::ZEVPromotion_ShowMoreButton();
     addModeButtons();
-    Back_Menu = addBackMenu(*this, "", [this](ze::MenuItem* item) { Back_Btn(item); });
-    Back_Button = static_cast<ze::MenuItemImage*>(Back_Menu->getChildByTag(kBackButtonTag));
+    const BackMenu back = addBackMenu(*this, "", [this](ze::MenuItem* item) { Back_Btn(item); });
+    Back_Menu = back.menu;
+    Back_Button = back.button;
     Particles = addChild(std::make_unique<ParticleSetup>(), 0);
 }
 

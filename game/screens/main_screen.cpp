@@ -130,13 +130,14 @@ void MainScreen::addFoliage() {
 
 void MainScreen::addSoundButton() {
     const float M = MeanUnit();
-    auto button = ze::MenuItemImage::create(kSoundOn, kSoundOff, [this](ze::MenuItem* item) { buttonClick(item); });
+    auto button =
+        ze::MenuItemImage::create(kSoundOn, kSoundOff, [this](ze::MenuItem* item) { buttonClick(item); });
     button->setPosition(layoutPoint(742, 202));
     button->setTag(kSoundButtonTag);
     button->setRotation(30);
     button->setScale(M);
-    button->runAction(ze::repeatForever(
-        ze::sequence(ze::delay(1.9f), ze::scaleTo(0.2f, 1.1f * M), ze::scaleTo(0.2f, M))));
+    button->runAction(
+        ze::repeatForever(ze::sequence(ze::delay(1.9f), ze::scaleTo(0.2f, 1.1f * M), ze::scaleTo(0.2f, M))));
 
     auto menu = ze::Menu::create();
     Sound_Button = menu->addChild(std::move(button));
@@ -198,8 +199,8 @@ void MainScreen::pressPlayButton() {
     setTouchEnabled(false);
 
     const float M = MeanUnit();
-    Play_Button->runAction(ze::sequence(ze::spawn(ze::scaleTo(0.2f, 0.8f * M), ze::rotateBy(0.5f, 360)),
-                                        ze::scaleTo(0.2f, M)));
+    Play_Button->runAction(
+        ze::sequence(ze::spawn(ze::scaleTo(0.2f, 0.8f * M), ze::rotateBy(0.5f, 360)), ze::scaleTo(0.2f, M)));
 
     auto leaves = ze::ParticleSystem::create("leavesBushes.plist");
     leaves->setScale(POSX(), POSY());

@@ -10,12 +10,12 @@ namespace zanthorel {
 
 ze::ActionPtr idleWobble() {
     const float M = MeanUnit();
-    return ze::repeatForever(ze::sequence(ze::rotateTo(0.5f, -3), ze::rotateTo(0.5f, 3), ze::rotateTo(0.5f, 0),
-                                          ze::easeBackInOut(ze::scaleTo(0.5f, 1.05f * M)),
-                                          ze::easeBackInOut(ze::scaleTo(0.5f, M))));
+    return ze::repeatForever(ze::sequence(
+        ze::rotateTo(0.5f, -3), ze::rotateTo(0.5f, 3), ze::rotateTo(0.5f, 0),
+        ze::easeBackInOut(ze::scaleTo(0.5f, 1.05f * M)), ze::easeBackInOut(ze::scaleTo(0.5f, M))));
 }
 
-ze::Menu* addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress) {
+BackMenu addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress) {
     auto button = ze::MenuItemImage::create("Setting_back.png", pressedPicture, std::move(onPress));
     button->setTag(kBackButtonTag);
     button->setScale(MeanUnit());
@@ -24,11 +24,11 @@ ze::Menu* addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCall
     button->runAction(ze::easeBackInOut(ze::sequence(ze::delay(0.5f), ze::moveTo(0.5f, {0, 0}))));
 
     auto menu = ze::Menu::create();
-    menu->addChild(std::move(button));
+    ze::MenuItemImage* item = menu->addChild(std::move(button));
     ze::Vec2 position = layoutPoint(100, 670);
     if (isIphone5) position.x -= 120 * POSX();
     menu->setPosition(position);
-    return layer.addChild(std::move(menu));
+    return {layer.addChild(std::move(menu)), item};
 }
 
 void compressForTallPhone(ze::Layer& layer, ze::Node& background) {

@@ -34,8 +34,12 @@ ze::ActionPtr idleWobble();
 // The back button "Setting_back.png" (tag 601, pressed picture `pressedPicture`,
 // empty for none), alone in its menu at (100, 670) (120 units further left on
 // tall phones). It starts 180 units left of the menu's origin and slides there
-// in 1 s. Returns the menu; the button is its child of tag 601.
-ze::Menu* addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress);
+// in 1 s.
+struct BackMenu {
+    ze::Menu* menu;
+    ze::MenuItemImage* button;
+};
+BackMenu addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress);
 
 // Tall phones: the screen is compressed horizontally about its centre and its
 // background stretched back so that it still fills the width.

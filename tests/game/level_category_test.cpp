@@ -25,7 +25,9 @@ constexpr ze::Vec2 kBackButton{100, 670};
 
 class LevelCategoryTest : public NavigationTest {
 protected:
-    Level_Category* open(bool tallPhone = false) { return openScreen<Level_Category>("Level_Category", tallPhone); }
+    Level_Category* open(bool tallPhone = false) {
+        return openScreen<Level_Category>("Level_Category", tallPhone);
+    }
 };
 
 struct ChoiceCase {
@@ -67,8 +69,8 @@ TEST_P(LevelCategoryChoice, IsMadeOnce) {
     const std::optional<SceneChange> change = nextSceneChange(chosen + 1.0 / 60);
     ASSERT_TRUE(change);
     EXPECT_NEAR(change->at - chosen, 0.5, 1.5 / 60);
-    EXPECT_EQ(change->name, sceneName(zanthorel::levelSelectionScene(c.fruits ? zanthorel::Category::Fruit
-                                                                               : zanthorel::Category::Vegetable)));
+    EXPECT_EQ(change->name, sceneName(zanthorel::levelSelectionScene(
+                                c.fruits ? zanthorel::Category::Fruit : zanthorel::Category::Vegetable)));
     const std::vector<std::string> sounds = soundsSince(0);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "particle.mp3"), 1);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "other button.mp3"), 0);
@@ -80,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures, LevelCategoryChoice,
                                          ChoiceCase{"VegetablesAtRest", 1.0, false},
                                          ChoiceCase{"FruitsWhileSlidingIn", 0.2, true},
                                          ChoiceCase{"VegetablesBeforeTheWobble", 0.6, false}),
-                         [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ChoiceCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The chosen picture does not start its wobble after the choice.
 TEST_F(LevelCategoryTest, AnEarlyChoiceCancelsTheWobble) {

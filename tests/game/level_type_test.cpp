@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, LevelTypeModes,
                          testing::Values(ModeCase{"EasyThenHard", kEasy, kHard, true, {266, 396}},
                                          ModeCase{"HardThenEasy", kHard, kEasy, false, {749, 396}},
                                          ModeCase{"EasyThenBackButton", kEasy, {100, 670}, true, {266, 396}}),
-                         [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ModeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Two fingers on both buttons at once: one mode only.
 TEST_F(LevelTypeTest, TwoFingersOnBothModesChooseOne) {

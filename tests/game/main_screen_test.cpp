@@ -57,7 +57,8 @@ TEST_F(MainScreenTest, TheTitleDropsAndTheLogoGlitterAppearsAt0_7s) {
 TEST_F(MainScreenTest, TapsInTheFirstTwoSecondsDoNothing) {
     MainScreen* home = open();
     stepUntil(1.6); // the title has landed
-    for (ze::Vec2 point : {kSoundButton, kTitle, kPlayButton}) tapAt(point);
+    for (ze::Vec2 point : {kSoundButton, kTitle, kPlayButton})
+        tapAt(point);
     stepUntil(1.95);
     EXPECT_EQ(soundsSince(0), std::vector<std::string>{});
     EXPECT_EQ(zanthorel::music, 1);
@@ -174,7 +175,8 @@ TEST_F(MainScreenTest, TallPhonesCompressTheScreenAndMoveTheLeavesLeft) {
     std::vector<float> leavesX;
     for (const auto& child : home->getChildren()) {
         auto* sprite = dynamic_cast<ze::Sprite*>(child.get());
-        if (sprite && sprite->getAnchorPoint() == ze::Vec2(0, 0.5f)) leavesX.push_back(sprite->getPositionX());
+        if (sprite && sprite->getAnchorPoint() == ze::Vec2(0, 0.5f))
+            leavesX.push_back(sprite->getPositionX());
     }
     ASSERT_EQ(leavesX.size(), 3u);
     EXPECT_NEAR(leavesX[0], -50.02734f - 140, 1e-3);

@@ -16,10 +16,10 @@ inline constexpr int kTallWidth = 1136; // a tall phone's window
 inline constexpr int kTallHeight = 640;
 
 struct SceneChange {
-    std::string name;             // as the trace shows it
-    double at = 0;                // when it entered the stage
-    ze::Transition transition{};  // as seen on screen
-    double seconds = 0;           // how long the transition lasted
+    std::string name;            // as the trace shows it
+    double at = 0;               // when it entered the stage
+    ze::Transition transition{}; // as seen on screen
+    double seconds = 0;          // how long the transition lasted
 };
 
 class NavigationTest : public GameTest {
