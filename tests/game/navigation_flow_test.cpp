@@ -3,10 +3,7 @@
 // through which transition.
 #include "navigation_fixture.h"
 
-#include "game/app/game_state.h"
 #include "game/app/navigation.h"
-
-#include <functional>
 
 namespace game_test {
 namespace {
@@ -19,83 +16,40 @@ struct FlowCase {
     double settle; // seconds until the screen answers input
     Input input;
     ze::Vec2 point;
-    std::function<std::unique_ptr<ze::Scene>()> to;
-    double delay; // from the end of the tap (or the key) to the new scene
+    std::unique_ptr<ze::Scene> (*to)(); // builds the scene that should follow
+    double delay;                       // from the end of the tap (or the key) to the new scene
     ze::Transition transition;
     double seconds;
 };
 
 constexpr ze::Vec2 kBackButton{100, 670};
+constexpr ze::Vec2 kNowhere{};
 
+std::unique_ptr<ze::Scene> fruitSelection() {
+    return zanthorel::levelSelectionScene(zanthorel::Category::Fruit);
+}
+
+std::unique_ptr<ze::Scene> vegetableSelection() {
+    return zanthorel::levelSelectionScene(zanthorel::Category::Vegetable);
+}
+
+constexpr ze::Transition kNone = ze::Transition::None;
+constexpr ze::Transition kFade = ze::Transition::Fade;
+constexpr ze::Transition kProgress = ze::Transition::ProgressInOut;
+
+// clang-format off
 const FlowCase kFlow[] = {
-    {"PlayButton",
-     "MainScreen",
-     2.0,
-     Input::Tap,
-     {517, 273},
-     zanthorel::difficultyScene,
-     1.0,
-     ze::Transition::ProgressInOut,
-     0.3},
-    {"Easy",
-     "Level_Type",
-     1.0,
-     Input::Tap,
-     {307, 384},
-     zanthorel::categoryScene,
-     0.2,
-     ze::Transition::None,
-     0},
-    {"Hard",
-     "Level_Type",
-     1.0,
-     Input::Tap,
-     {717, 384},
-     zanthorel::categoryScene,
-     0.2,
-     ze::Transition::None,
-     0},
-    {"DifficultyBackButton", "Level_Type", 1.0, Input::Tap, kBackButton, zanthorel::mainScreenScene, 0,
-     ze::Transition::ProgressInOut, 0.3},
-    {"DifficultyBackKey",
-     "Level_Type",
-     1.0,
-     Input::BackKey,
-     {},
-     zanthorel::mainScreenScene,
-     0,
-     ze::Transition::Fade,
-     1.0},
-    {"Fruits",
-     "Level_Category",
-     1.0,
-     Input::Tap,
-     {270, 384},
-     [] { return zanthorel::levelSelectionScene(zanthorel::Category::Fruit); },
-     0.5,
-     ze::Transition::ProgressInOut,
-     0.3},
-    {"Vegetables",
-     "Level_Category",
-     1.0,
-     Input::Tap,
-     {750, 384},
-     [] { return zanthorel::levelSelectionScene(zanthorel::Category::Vegetable); },
-     0.5,
-     ze::Transition::ProgressInOut,
-     0.3},
-    {"CategoryBackButton", "Level_Category", 1.0, Input::Tap, kBackButton, zanthorel::difficultyScene, 0,
-     ze::Transition::ProgressInOut, 0.3},
-    {"CategoryBackKey",
-     "Level_Category",
-     1.0,
-     Input::BackKey,
-     {},
-     zanthorel::difficultyScene,
-     0,
-     ze::Transition::Fade,
-     1.0},
+    {"PlayButton",           "MainScreen",     2.0, Input::Tap,     {517, 273},  zanthorel::difficultyScene, 1.0, kProgress, 0.3},
+    {"Easy",                 "Level_Type",     1.0, Input::Tap,     {307, 384},  zanthorel::categoryScene,   0.2, kNone,     0},
+    {"Hard",                 "Level_Type",     1.0, Input::Tap,     {717, 384},  zanthorel::categoryScene,   0.2, kNone,     0},
+    {"DifficultyBackButton", "Level_Type",     1.0, Input::Tap,     kBackButton, zanthorel::mainScreenScene, 0,   kProgress, 0.3},
+    {"DifficultyBackKey",    "Level_Type",     1.0, Input::BackKey, kNowhere,    zanthorel::mainScreenScene, 0,   kFade,     1.0},
+    {"Fruits",               "Level_Category", 1.0, Input::Tap,     {270, 384},  fruitSelection,             0.5, kProgress, 0.3},
+    {"Vegetables",           "Level_Category", 1.0, Input::Tap,     {750, 384},  vegetableSelection,         0.5, kProgress, 0.3},
+    {"CategoryBackButton",   "Level_Category", 1.0, Input::Tap,     kBackButton, zanthorel::difficultyScene, 0,   kProgress, 0.3},
+    {"CategoryBackKey",      "Level_Category", 1.0, Input::BackKey, kNowhere,    zanthorel::difficultyScene, 0,   kFade,     1.0},
 };
+// clang-format on
 
 void PrintTo(const FlowCase& c, std::ostream* os) {
     *os << c.name;
