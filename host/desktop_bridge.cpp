@@ -49,8 +49,7 @@ void DesktopBridge::openShareSheet(const std::string& imagePath) {
     ze::log("Share: picture saved as %s", target.c_str());
 }
 
-void DesktopBridge::mainActivityBackKey() {
-    ze::log("Back Key Click");
-}
+// The desktop has no main activity to hand the back key to; the game logs the key itself.
+void DesktopBridge::mainActivityBackKey() {}
 
 } // namespace zanthorel::host

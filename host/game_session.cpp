@@ -121,8 +121,10 @@ void GameSession::saveShot(const std::string& name) {
     std::error_code error;
     fs::create_directories(folder, error);
     const bool hasExtension = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
-    const std::string path = (folder / (hasExtension ? name : name + ".png")).string();
-    if (ze::director().saveScreenshot(path)) ze::trace("shot", path);
+    const fs::path path = folder / (hasExtension ? name : name + ".png");
+    // The engine puts relative names into the writable folder; a command-line folder is
+    // relative to the current one. The trace keeps the path as it was given.
+    if (ze::director().saveScreenshot(fs::absolute(path, error).string())) ze::trace("shot", path.string());
 }
 
 void GameSession::pause(PauseReason reason) {

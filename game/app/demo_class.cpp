@@ -1,6 +1,7 @@
 #include "game/app/demo_class.h"
 
 #include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "game/app/platform_bridge.h"
 
@@ -33,6 +34,7 @@ void demoClass::Open_Share_Sheet() {
 void demoClass::MainActivity_BackKey() {
     traceBridge("MainActivity_BackKey");
     if (installedBridge) installedBridge->mainActivityBackKey();
+    ze::log("Back Key Click");
 }
 
 void demoClass::Initialize_AdmobBanner() {

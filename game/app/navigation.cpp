@@ -3,21 +3,24 @@
 #include "engine/core/scene.h"
 #include "game/play/play_area.h"
 #include "game/play/play_area_vegetables.h"
+#include "game/screens/level_category.h"
+#include "game/screens/level_type.h"
+#include "game/screens/main_screen.h"
 
 namespace zanthorel {
 
-// Until the navigation screens exist, every way leads to the fruit puzzle.
+// Until the level selection screens exist, their way leads to the fruit puzzle.
 
 std::unique_ptr<ze::Scene> mainScreenScene() {
-    return PlayArea::scene();
+    return MainScreen::scene();
 }
 
 std::unique_ptr<ze::Scene> difficultyScene() {
-    return PlayArea::scene();
+    return Level_Type::scene();
 }
 
 std::unique_ptr<ze::Scene> categoryScene() {
-    return PlayArea::scene();
+    return Level_Category::scene();
 }
 
 std::unique_ptr<ze::Scene> levelSelectionScene(Category category) {

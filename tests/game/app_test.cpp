@@ -51,9 +51,8 @@ TEST_F(LaunchTest, FixesTheDesignSizeStartsTheMusicAndCallsTheBridge) {
     ASSERT_GE(bridge.size(), 2u);
     EXPECT_EQ(bridge[bridge.size() - 2], "Initialize_AdmobBanner");
     EXPECT_EQ(bridge.back(), "LoadZEVPromotion");
-    // Until the main screen exists, the game opens on the fruit play screen of the current level.
-    EXPECT_TRUE(traced("scene", "PlayArea"));
-    EXPECT_EQ(zanthorel::Current_Level, 1);
+    // Without --scene the run opens on the home screen.
+    EXPECT_EQ(tracedSince("scene", 0), std::vector<std::string>{"MainScreen"});
 }
 
 TEST_F(LaunchTest, OpensTheAskedLevelInHardModeAndRefusesUnknownLevels) {

@@ -83,11 +83,12 @@ TEST_F(DesktopBridgeTest, ShareWithoutAPictureOnlyLogs) {
     EXPECT_NE(log_[0].find("missing.png"), std::string::npos);
 }
 
-TEST_F(DesktopBridgeTest, AdAndBackKeyOnlyLog) {
+// The ad is one log line; the back key is logged by the game, not the desktop.
+TEST_F(DesktopBridgeTest, AdOnlyLogsAndTheBackKeyDoesNothing) {
     zanthorel::host::DesktopBridge bridge((root_ / "Pictures").string());
     bridge.showFullScreenAd();
     bridge.mainActivityBackKey();
-    ASSERT_EQ(log_.size(), 2u);
-    EXPECT_EQ(log_[1], "Back Key Click");
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_EQ(log_[0], "Full-screen ad: none on the desktop");
     EXPECT_TRUE(pictures().empty());
 }

@@ -245,6 +245,18 @@ TEST_F(HeadlessRun, UntilEndsTheRunAfterTheEventsDueThen) {
     EXPECT_LE(trace.back().time, 1.5);
 }
 
+// A relative shots folder is taken from the current folder, like every path of the command
+// line, not from the data folder; the trace names the shot as it was asked for.
+TEST_F(HeadlessRun, RelativeShotsFolderIsInTheCurrentFolder) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir_);
+    auto trace = run("0.5 shot here\n1 quit\n", {"--scene", kTestScene, "--shots", "relative/shots"});
+    fs::current_path(previous);
+    EXPECT_EQ(pngSize(dir_ / "relative/shots/here.png"), std::make_pair(1024, 768));
+    EXPECT_FALSE(fs::exists(dir_ / "data/relative"));
+    EXPECT_NE(find(trace, "shot relative/shots/here.png"), nullptr);
+}
+
 // A missing script is one log line; the run goes on to its end.
 TEST_F(HeadlessRun, MissingScriptIsLoggedAndTheRunGoesOn) {
     CliResult parsed = parseCommandLine({"--headless", "--script", (dir_ / "missing.script").string(),

@@ -1,0 +1,48 @@
+#pragma once
+// Pieces the navigation screens share: their scene factory, the idle wobble
+// of a big choice picture, the back button that slides in at the top left and
+// the tall-phone compression.
+
+#include "engine/actions/action.h"
+#include "engine/core/geometry.h"
+#include "engine/core/scene.h"
+#include "engine/input/menu_item.h"
+
+#include <memory>
+
+namespace ze {
+class Layer;
+class Menu;
+class Node;
+} // namespace ze
+
+namespace zanthorel {
+
+inline constexpr int kBackButtonTag = 601;
+
+// A new scene holding a new screen of this class.
+template <class Screen> std::unique_ptr<ze::Scene> sceneWith() {
+    auto scene = ze::Scene::create();
+    scene->addChild(std::make_unique<Screen>());
+    return scene;
+}
+
+// Forever: rotate to -3, +3 and 0 degrees (0.5 s each), then swell to 1.05 M
+// and back to M (0.5 s each, eased back in-out).
+ze::ActionPtr idleWobble();
+
+// The back button "Setting_back.png" (tag 601, pressed picture `pressedPicture`,
+// empty for none), alone in its menu at (100, 670) (120 units further left on
+// tall phones). It starts 180 units left of the menu's origin and slides there
+// in 1 s.
+struct BackMenu {
+    ze::Menu* menu;
+    ze::MenuItemImage* button;
+};
+BackMenu addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress);
+
+// Tall phones: the screen is compressed horizontally about its centre and its
+// background stretched back so that it still fills the width.
+void compressForTallPhone(ze::Layer& layer, ze::Node& background);
+
+} // namespace zanthorel
