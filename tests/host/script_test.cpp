@@ -50,7 +50,11 @@ TEST(Script, BadLinesAreReportedByNumberAndSkipped) {
         "1 jump",          // unknown command
         "1 down 5",        // missing y
         "1 down 5 y",      // y not a number
-        "1 up 1 2 3",      // extra word
+        "1 up 1 2 3 4",    // extra word after the finger
+        "1 down 5 5 10",   // finger beyond 9
+        "1 move 5 5 -1",   // negative finger
+        "1 down 5 5 1.5",  // finger not a whole number
+        "1 up 5 5 b",      // finger not a number
         "1 back now",      // extra word
         "1 shot",          // no name
         "1 shot ../etc/x", // escapes the shots folder
@@ -64,6 +68,22 @@ TEST(Script, BadLinesAreReportedByNumberAndSkipped) {
         EXPECT_NE(s.errors[0].find(line), std::string::npos) << s.errors[0];
         EXPECT_EQ(s.events.size(), 2u) << line;
     }
+}
+
+// Several fingers: an optional digit after the point names the finger; without it, finger 0.
+TEST(Script, TouchesTakeAnOptionalFinger) {
+    auto s = parseScript("1 down 10 20\n"
+                         "1 down 30 40 1\n"
+                         "1.1 move 31 41 1\n"
+                         "1.2 up 31 41 9 # last finger\n"
+                         "1.3 up 10 20 0\n");
+    ASSERT_TRUE(s.errors.empty()) << s.errors[0];
+    ASSERT_EQ(s.events.size(), 5u);
+    const int fingers[] = {0, 1, 1, 9, 0};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(s.events[i].finger, fingers[i]) << i;
+    EXPECT_FLOAT_EQ(s.events[1].x, 30.0f);
+    EXPECT_FLOAT_EQ(s.events[1].y, 40.0f);
 }
 
 TEST(Script, CarriageReturnsAndBlankCommentLinesAreHarmless) {
