@@ -10,8 +10,8 @@ using namespace zanthorel::host;
 TEST(Script, ReadsEveryCommand) {
     auto s = parseScript("# demo\n"
                          "0.5 down 100 200\n"
-                         "0.6 move 110.5 210   # drag\n"
-                         "0.7 up 120 220\n"
+                         "0.6 move 110.5 210 3   # drag with finger 3\n"
+                         "0.7 up 120 220 9\n"
                          "1 back\n"
                          "2 background\n"
                          "3 foreground\n"
@@ -29,6 +29,9 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_FLOAT_EQ(s.events[1].x, 110.5f);
     EXPECT_FLOAT_EQ(s.events[1].y, 210.0f);
     EXPECT_EQ(s.events[1].line, 3);
+    EXPECT_EQ(s.events[0].finger, 0); // no finger given
+    EXPECT_EQ(s.events[1].finger, 3);
+    EXPECT_EQ(s.events[2].finger, 9);
     EXPECT_EQ(s.events[6].name, "main_screen");
 }
 
@@ -68,22 +71,6 @@ TEST(Script, BadLinesAreReportedByNumberAndSkipped) {
         EXPECT_NE(s.errors[0].find(line), std::string::npos) << s.errors[0];
         EXPECT_EQ(s.events.size(), 2u) << line;
     }
-}
-
-// Several fingers: an optional digit after the point names the finger; without it, finger 0.
-TEST(Script, TouchesTakeAnOptionalFinger) {
-    auto s = parseScript("1 down 10 20\n"
-                         "1 down 30 40 1\n"
-                         "1.1 move 31 41 1\n"
-                         "1.2 up 31 41 9 # last finger\n"
-                         "1.3 up 10 20 0\n");
-    ASSERT_TRUE(s.errors.empty()) << s.errors[0];
-    ASSERT_EQ(s.events.size(), 5u);
-    const int fingers[] = {0, 1, 1, 9, 0};
-    for (size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(s.events[i].finger, fingers[i]) << i;
-    EXPECT_FLOAT_EQ(s.events[1].x, 30.0f);
-    EXPECT_FLOAT_EQ(s.events[1].y, 40.0f);
 }
 
 TEST(Script, CarriageReturnsAndBlankCommentLinesAreHarmless) {
