@@ -89,13 +89,13 @@ void GameSession::apply(const ScriptEvent& event) {
     const ze::Vec2 point(event.x, event.y);
     switch (event.command) {
     case ScriptCommand::Down:
-        ze::queueTouchBegan(0, point);
+        ze::queueTouchBegan(event.finger, point);
         break;
     case ScriptCommand::Move:
-        ze::queueTouchMoved(0, point);
+        ze::queueTouchMoved(event.finger, point);
         break;
     case ScriptCommand::Up:
-        ze::queueTouchEnded(0, point);
+        ze::queueTouchEnded(event.finger, point);
         break;
     case ScriptCommand::Back:
         ze::queueBackKey();

@@ -59,6 +59,12 @@ std::string parseEvent(const std::string& code, ScriptEvent& event) {
         if (!readNumber(in, x) || !readNumber(in, y)) return word + " needs <x> <y> in window pixels";
         event.x = static_cast<float>(x);
         event.y = static_cast<float>(y);
+        std::string finger;
+        if (in >> finger) {
+            if (finger.size() != 1 || !std::isdigit(static_cast<unsigned char>(finger[0])))
+                return word + " takes an optional finger from 0 to 9 after <x> <y>, not '" + finger + "'";
+            event.finger = finger[0] - '0';
+        }
         break;
     }
     case Arguments::Name:

@@ -13,6 +13,7 @@ struct ScriptEvent {
     double time = 0;
     ScriptCommand command = ScriptCommand::Quit;
     float x = 0, y = 0; // window pixels, y down (down, move, up)
+    int finger = 0;     // which finger, 0 to 9 (down, move, up)
     std::string name;   // screenshot name (shot)
     int line = 0;
 };

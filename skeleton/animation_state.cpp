@@ -87,4 +87,9 @@ const TrackEntry* AnimationState::current(int trackIndex) const {
     return entry ? &*entry : nullptr;
 }
 
+std::size_t AnimationState::queued(int trackIndex) const {
+    if (trackIndex < 0 || static_cast<size_t>(trackIndex) >= tracks_.size()) return 0;
+    return tracks_[static_cast<size_t>(trackIndex)].queue.size();
+}
+
 } // namespace skel

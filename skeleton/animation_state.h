@@ -2,6 +2,7 @@
 
 #include "skeleton/skeleton_data.h"
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -45,6 +46,8 @@ public:
 
     // Null when the track plays nothing.
     const TrackEntry* current(int track) const;
+    // How many entries wait on the track behind the current one.
+    std::size_t queued(int track) const;
 
 private:
     struct Track {

@@ -67,7 +67,10 @@ void Director::applyPendingScene() {
     std::unique_ptr<Scene> old = std::move(running_);
     running_ = std::move(pending_);
     if (old && pendingTransition_ != Transition::None) {
-        // Both scenes stay on stage until the transition ends; touches wait for the new one.
+        // The outgoing scene leaves the stage now and is only drawn, as it stood, until the
+        // transition ends: its timers, updates and actions wait, so a screen being left starts
+        // nothing (no sound over the next screen). Touches wait for the new one.
+        old->onExit();
         enterScene(running_.get());
         transition_ = std::make_unique<TransitionState>(pendingTransition_, pendingSeconds_, std::move(old));
         touchDispatcher_->setDispatchEvents(false);
@@ -84,7 +87,6 @@ void Director::applyPendingScene() {
 void Director::finishTransition() {
     std::unique_ptr<Scene> old = transition_->takeOutgoing();
     transition_.reset();
-    old->onExit();
     old->cleanup();
     releaseLater(std::move(old));
     touchDispatcher_->setDispatchEvents(true);
@@ -208,11 +210,7 @@ void Director::releaseGraveyard() {
 }
 
 void Director::reset() {
-    if (transition_) {
-        std::unique_ptr<Scene> old = transition_->takeOutgoing();
-        transition_.reset();
-        if (old) old->onExit();
-    }
+    transition_.reset(); // its outgoing scene left the stage when the transition started
     if (running_) running_->onExit();
     running_.reset();
     pending_.reset();

@@ -42,8 +42,10 @@ public:
     // The first scene enters at once.
     void runWithScene(std::unique_ptr<Scene> scene);
     // Applied at the end of the current (or next) frame's update. With a transition the new scene
-    // enters the stage when it starts and the old one is released when it ends; touches are
-    // ignored meanwhile. A replace during a transition finishes that transition first.
+    // enters the stage when it starts; the old one leaves the stage then (its timers, per-frame
+    // updates and actions stop where they stand, it is drawn as it stood) and is released when
+    // the transition ends. Touches are ignored meanwhile. A replace during a transition
+    // finishes that transition first.
     void replaceScene(std::unique_ptr<Scene> scene, Transition transition = Transition::None,
                       float seconds = 0);
     // The scene in charge: the new one from the moment it entered the stage.

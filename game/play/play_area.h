@@ -121,7 +121,9 @@ private:
     void build();
     // A board picture: scaled by the layout units, at `position`, with `zOrder`.
     ze::Sprite* addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder);
-    ze::Vec2 touchPoint(const ze::TouchSet& touches) const;
+    // The touch of the set a handler acts on: while something is held only the
+    // finger holding it, else any one; nullptr when the set has none of those.
+    const ze::Touch* actingTouch(const ze::TouchSet& touches) const;
     void pickPart(int index);
     void snapPart(int index);
     void holdHelpButton();
@@ -135,6 +137,7 @@ private:
     std::array<ze::MenuItemImage*, 3> foldingItems() const;
 
     const PlayAreaStyle& style_;
+    int holdingTouch_ = -1; // id of the finger holding Selected_Part
 };
 
 } // namespace zanthorel

@@ -100,6 +100,11 @@ void PlayArea::PlayFruitsName() {
 
 void PlayArea::EyeBlink() {
     if (!style_.blinkEveryTime && ze::rand() % 2 != 0) return;
+    // A blink and its idle loop last longer than the 2 s between calls: while
+    // the last pair still waits or plays, this call adds nothing, so the track
+    // stays short for as long as the screen is open and every blink is seen.
+    const skel::AnimationState* state = Fruit_Animation->getAnimationState();
+    if (state && state->queued(0) > 0) return;
     Fruit_Animation->addAnimation(0, "idle_eyeblink", false, 0);
     Fruit_Animation->addAnimation(0, "idle", true, 0);
 }
@@ -110,6 +115,8 @@ void PlayArea::displayHint() {
 
 void PlayArea::tapCharacter() {
     ze::audio().stopEffect(Effect_Id);
+    // The hint has done its job, also when the tap came before it showed.
+    unschedule("displayHint");
     Hint->HideHint();
     PlayFruitsName();
     if (isNamePanelShown) return;

@@ -1,8 +1,14 @@
 // The child's side of the puzzle: pick a part up, drag it 100 units above the
 // finger, snap it onto its home inside a 40 x 40 square or let it fly back;
 // hold the help button to peek at the whole fruit; tap the finished character.
+//
+// One finger owns a drag: the finger that picked a part (or holds the help
+// button) alone moves, snaps or drops it. Other fingers pick nothing and
+// release nothing until it is done, so a second hand on the screen cannot
+// steal or drop the part.
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
+#include "engine/input/touch.h"
 #include "engine/platform/log.h"
 #include "game/app/game_state.h"
 #include "game/app/layout.h"
@@ -10,6 +16,8 @@
 #include "game/play/particle_setup.h"
 #include "game/play/play_area.h"
 #include "skeleton/skeleton_node.h"
+
+#include <algorithm>
 
 namespace zanthorel {
 
@@ -24,15 +32,29 @@ void logPoint(ze::Vec2 p) {
     ze::log("ccp(POSX*%2.0f,POSY*%2.0f)", p.x, p.y);
 }
 
+// Puts the node at z-order `z`, drawn after every sibling already there.
+// setZOrder leaves the order alone when the z-order does not change, so a
+// part picked a second time would stay under the parts placed since.
+void bringToFront(ze::Node* node, int z) {
+    node->setZOrder(z - 1);
+    node->setZOrder(z);
+}
+
 } // namespace
 
-ze::Vec2 PlayArea::touchPoint(const ze::TouchSet& touches) const {
-    return convertTouchToNodeSpace(touches.front());
+const ze::Touch* PlayArea::actingTouch(const ze::TouchSet& touches) const {
+    if (touches.empty()) return nullptr;
+    if (Selected_Part == -1) return touches.front();
+    auto owner = std::find_if(touches.begin(), touches.end(),
+                              [this](const ze::Touch* t) { return t->getId() == holdingTouch_; });
+    return owner == touches.end() ? nullptr : *owner;
 }
 
 void PlayArea::onTouchesBegan(const ze::TouchSet& touches) {
-    if (touches.empty()) return;
-    Touch_Point = touchPoint(touches);
+    if (Selected_Part != -1) return; // the holding finger owns the board
+    const ze::Touch* touch = actingTouch(touches);
+    if (!touch) return;
+    Touch_Point = convertTouchToNodeSpace(touch);
     logPoint(Touch_Point);
 
     for (int i = 0; i < Current_Level_Part; ++i) {
@@ -47,10 +69,12 @@ void PlayArea::onTouchesBegan(const ze::TouchSet& touches) {
     if (Help_Button->getBoundingBox().containsPoint(Touch_Point) && !isLevelComplete && Selected_Part == -1 &&
         isQusEnabled) {
         holdHelpButton();
-        return;
+    } else if (Fruit_Animation->getBoundingBox().containsPoint(Touch_Point) && isLevelComplete &&
+               Fruit_Animation->isVisible()) {
+        // Only the character on show answers: where it is about to appear, a tap does nothing.
+        tapCharacter();
     }
-
-    if (Fruit_Animation->getBoundingBox().containsPoint(Touch_Point) && isLevelComplete) tapCharacter();
+    if (Selected_Part != -1) holdingTouch_ = touch->getId();
 }
 
 void PlayArea::pickPart(int index) {
@@ -59,7 +83,7 @@ void PlayArea::pickPart(int index) {
     Effect_Id = ze::audio().playEffect(style_.tapSound);
     Selected_Part = index;
     Pick_Position = part->getPosition();
-    part->setZOrder(kHeldZ);
+    bringToFront(part, kHeldZ);
     part->setPosition(Touch_Point.x, Touch_Point.y + kLiftAboveFinger * POSY());
     HideSettingPanel();
 }
@@ -73,8 +97,9 @@ void PlayArea::holdHelpButton() {
 }
 
 void PlayArea::onTouchesMoved(const ze::TouchSet& touches) {
-    if (touches.empty()) return;
-    Touch_Point = touchPoint(touches);
+    const ze::Touch* touch = actingTouch(touches);
+    if (!touch) return;
+    Touch_Point = convertTouchToNodeSpace(touch);
     if (Selected_Part == -1 || Selected_Part == kHelpHeld) return;
 
     ze::Sprite* part = Fruit_Part[Selected_Part];
@@ -102,7 +127,9 @@ void PlayArea::snapPart(int index) {
 }
 
 void PlayArea::onTouchesEnded(const ze::TouchSet& touches) {
-    if (!touches.empty()) Touch_Point = touchPoint(touches);
+    const ze::Touch* touch = actingTouch(touches);
+    if (!touch) return;
+    Touch_Point = convertTouchToNodeSpace(touch);
     if (Selected_Part == kHelpHeld) {
         Whole_Fruit->setVisible(false);
         Selected_Part = -1;

@@ -122,6 +122,62 @@ TEST_F(DirectorTest, ProgressInOutDrawsTheNewSceneInsideAGrowingCentredRectangle
     EXPECT_TRUE(play->isRunning());
 }
 
+// A scene being left stops where it stands: its timers, per-frame updates and
+// actions wait from the start of the transition until it is freed; the scene
+// coming in runs meanwhile.
+struct Ticking : Screen {
+    using Screen::Screen;
+    void start() {
+        scheduleUpdate();
+        scheduleOnce("Late", [this] { ++late; }, 0.2f);
+        mover = addChild(ze::Node::create());
+        mover->runAction(ze::moveTo(1.0f, {100, 0}));
+    }
+    void update(float) override { ++updates; }
+    ze::Node* mover = nullptr;
+    int updates = 0;
+    int late = 0;
+};
+
+class LeavingScene : public DirectorTest, public ::testing::WithParamInterface<ze::Transition> {};
+
+TEST_P(LeavingScene, StopsWhereItStoodUntilItIsFreed) {
+    bool oldFreed = false;
+    auto first = ze::Scene::create();
+    auto* old = first->addChild(std::make_unique<Ticking>(oldFreed));
+    ze::director().replaceScene(std::move(first));
+    ze::stepFrames(1);
+    old->start();
+    ze::stepFrames(6); // 0.1 s: the timer is half-way, the move a tenth of the way
+
+    const float seconds = GetParam() == ze::Transition::Fade ? 1.0f : 0.3f;
+    auto* next = replaceWithPlayArea(GetParam(), seconds);
+    int nextTicks = 0;
+    next->schedule("Tick", [&] { ++nextTicks; }, 0);
+    ze::stepFrames(1);
+    ASSERT_TRUE(ze::director().isInTransition());
+    const int updates = old->updates;
+    const ze::Vec2 at = old->mover->getPosition();
+    EXPECT_GT(at.x, 0);
+    ze::stepFrames(static_cast<int>(seconds * 60) - 1);
+    ASSERT_TRUE(ze::director().isInTransition());
+    EXPECT_EQ(old->updates, updates);
+    EXPECT_EQ(old->mover->getPosition(), at);
+    EXPECT_EQ(old->late, 0);
+    EXPECT_FALSE(old->isRunning());
+    EXPECT_GT(nextTicks, 0);
+    ze::stepFrames(1);
+    EXPECT_FALSE(ze::director().isInTransition());
+    EXPECT_TRUE(oldFreed);
+    next->unschedule("Tick");
+}
+
+INSTANTIATE_TEST_SUITE_P(Transitions, LeavingScene,
+                         ::testing::Values(ze::Transition::Fade, ze::Transition::ProgressInOut),
+                         [](const auto& info) {
+                             return info.param == ze::Transition::Fade ? "Fade" : "ProgressInOut";
+                         });
+
 TEST_F(DirectorTest, SceneNameIsTheScreenLayersClassOrName) {
     auto scene = ze::Scene::create();
     auto* named = scene->addChild(ze::Layer::create());

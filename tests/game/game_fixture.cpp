@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
+#include "engine/input/input_queue.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "game/app/game_state.h"
@@ -135,6 +136,39 @@ void resetGameState() {
     level_count_veggie = 0;
     LanguageID = 10;
     s = {};
+}
+
+// ---- Picture
+
+Picture::Picture(const std::string& file) {
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
+}
+
+Picture::~Picture() {
+    SDL_FreeSurface(surface_);
+}
+
+int Picture::width() const {
+    return surface_ ? surface_->w : 0;
+}
+
+int Picture::height() const {
+    return surface_ ? surface_->h : 0;
+}
+
+ze::Color3B Picture::at(ze::Vec2 designPoint) const {
+    if (!surface_) return {};
+    // Rows run top-down; clamp so that the top and right edges stay inside.
+    const int x = std::clamp(static_cast<int>(designPoint.x * surface_->w / kDesignSize.width), 0, surface_->w - 1);
+    const int y = std::clamp(static_cast<int>((kDesignSize.height - designPoint.y) * surface_->h / kDesignSize.height),
+                             0, surface_->h - 1);
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    Uint8 r, g, b;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), surface_->format, &r, &g, &b);
+    return {r, g, b};
 }
 
 // ---- GameTest
@@ -300,6 +334,11 @@ void PlayAreaTest::up(ze::Vec2 point, int finger) {
     ze::stepFrames(1);
 }
 
+void PlayAreaTest::cancel(ze::Vec2 point, int finger) {
+    ze::queueTouchCancelled(finger, toView(point));
+    ze::stepFrames(1);
+}
+
 void PlayAreaTest::tapAt(ze::Vec2 point) {
     ze::tap(toView(point));
     ze::stepFrames(1);
@@ -314,11 +353,22 @@ void PlayAreaTest::snapPart(int i) {
     dragPart(i, screen()->Part_Position[i]);
 }
 
-void PlayAreaTest::completePuzzle() {
+double PlayAreaTest::completePuzzle() {
+    double lastSnap = now();
     for (int i = 0; i < zanthorel::Current_Level_Part; ++i) {
         snapPart(i);
+        lastSnap = now();
         up(screen()->Part_Position[i]);
     }
+    return lastSnap;
+}
+
+ze::Color3B PlayAreaTest::shownAt(ze::Vec2 point) {
+    const std::string file = writableDir_ + "_shown.png";
+    EXPECT_TRUE(ze::director().saveScreenshot(file));
+    const ze::Color3B colour = Picture(file).at(point);
+    fs::remove(file);
+    return colour;
 }
 
 } // namespace game_test

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace zanthorel {
 class PlayArea;
 }
@@ -41,6 +43,22 @@ inline constexpr ze::Color3B kGearColour{255, 0, 255};
 
 // Puts every game global back to its value at process start.
 void resetGameState();
+
+// A PNG read back, to look at its pixels by design point; empty when it cannot be read.
+class Picture {
+public:
+    explicit Picture(const std::string& file);
+    ~Picture();
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    int width() const;
+    int height() const;
+    // The colour at a design point (y up) of a picture that shows the whole design area.
+    ze::Color3B at(ze::Vec2 designPoint) const;
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
 
 class GameTest : public ::testing::Test {
 protected:
@@ -101,14 +119,17 @@ protected:
     void down(ze::Vec2 point, int finger = 0);
     void move(ze::Vec2 point, int finger = 0);
     void up(ze::Vec2 point, int finger = 0);
+    void cancel(ze::Vec2 point, int finger = 0); // the system takes the touch away
     void tapAt(ze::Vec2 point);
 
     // Picks part i up where it lies and drags it so that the part sits at `at`.
     void dragPart(int i, ze::Vec2 at);
     // Picks part i up and drops it on its home; the finger stays down.
     void snapPart(int i);
-    // Snaps every part, one after another.
-    void completePuzzle();
+    // Snaps every part, one after another; returns the time of the last snap.
+    double completePuzzle();
+    // What the screen shows now at a design point, from a screenshot.
+    ze::Color3B shownAt(ze::Vec2 point);
 
     double buildTime_ = 0;
 };

@@ -3,6 +3,9 @@
 #include "game_fixture.h"
 
 #include "catalogue/voice_lines.h"
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu_item.h"
 #include "engine/particles/particle_system.h"
@@ -13,6 +16,7 @@
 #include "game/play/play_area.h"
 #include "skeleton/skeleton_node.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game_test {
@@ -169,6 +173,51 @@ TEST_F(PlayAreaTest, TappingTheCharacterSpeaksTheNameOnceAndOpensThePanelOnce) {
     EXPECT_TRUE(play->Menu_Button->isEnabled());
 }
 
+// The character answers only once it shows: a tap where it is about to
+// appear, in the second after the last snap, does nothing.
+TEST_F(PlayAreaTest, ATapBeforeTheCharacterShowsDoesNothing) {
+    PlayArea* play = open(1);
+    stepTo(kGateOpen); // the name finds the voice gate open
+    const double snap = completePuzzle();
+    const ze::Vec2 character = play->Fruit_Animation->getPosition() + ze::Vec2(0, 100);
+    stepFor(0.4);
+    ASSERT_FALSE(play->Fruit_Animation->isVisible());
+    const double early = now();
+    tapAt(character);
+    EXPECT_EQ(soundsSince(early), std::vector<std::string>{});
+    EXPECT_FALSE(play->isNamePanelShown);
+    EXPECT_FALSE(play->isSettingPanelOpen);
+
+    stepTo(snap - buildTime_ + 3.2); // name spoken at 1.5 s, gate open again at 3.0 s
+    EXPECT_NEAR(soundTime("Fruits_English_1.mp3") - snap, 1.5, 0.03);
+    EXPECT_GT(play->Hint->Hint_Hand->numberOfRunningActions(), 0u) << "the hint blinks";
+
+    const double first = now();
+    tapAt(character);
+    EXPECT_EQ(soundsSince(first), (std::vector<std::string>{"other button.mp3", "Fruits_English_1.mp3"}));
+    EXPECT_EQ(play->Hint->Hint_Hand->numberOfRunningActions(), 0u);
+    EXPECT_EQ(play->Hint->Hint_Hand->getOpacity(), 0);
+    EXPECT_TRUE(play->isNamePanelShown);
+    EXPECT_TRUE(play->isSettingPanelOpen);
+}
+
+// A tap on the character after it shows but before the hint starts: the hint
+// has nothing left to invite and never comes.
+TEST_F(PlayAreaTest, ATapBeforeTheHintStartsKeepsTheHintAway) {
+    PlayArea* play = open(1);
+    stepTo(kGateOpen); // the name finds the voice gate open
+    const double snap = completePuzzle();
+    stepTo(snap - buildTime_ + 1.2);
+    ASSERT_TRUE(play->Fruit_Animation->isVisible());
+    tapAt(play->Fruit_Animation->getPosition() + ze::Vec2(0, 100));
+    EXPECT_TRUE(play->isSettingPanelOpen);
+    stepTo(snap - buildTime_ + 4.0);
+    EXPECT_EQ(play->Hint->Hint_Hand->numberOfRunningActions(), 0u);
+    EXPECT_EQ(play->Hint->Hint_Hand->getOpacity(), 0);
+    const std::vector<std::string> sounds = soundsSince(snap);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Fruits_English_1.mp3"), 1);
+}
+
 TEST_F(PlayAreaTest, TheCharacterBlinksOnSomeOfItsTwoSecondTicks) {
     PlayArea* play = open(1);
     stepTo(kPlayStarts);
@@ -187,6 +236,74 @@ TEST_F(PlayAreaTest, TheCharacterBlinksOnSomeOfItsTwoSecondTicks) {
         EXPECT_NEAR(t / 2.0, std::round(t / 2.0), 0.02) << t;
     EXPECT_TRUE(play->isScheduled("EyeBlink"));
 }
+
+// On the generated characters a blink and the idle loop after it last about
+// 4 s at speed 0.8, longer than the 2 s between blink calls. Over an hour the
+// track never holds more than the pair waiting, and the character keeps
+// blinking: every time on a screen that always blinks, on some ticks on the
+// fruit screen.
+struct BlinkCase {
+    const char* name;
+    bool blinkEveryTime;
+    int fewestBlinks; // in the hour
+};
+
+std::ostream& operator<<(std::ostream& os, const BlinkCase& c) {
+    return os << c.name;
+}
+
+const zanthorel::PlayAreaStyle& alwaysBlinkingStyle() {
+    static const zanthorel::PlayAreaStyle style = [] {
+        zanthorel::PlayAreaStyle s = zanthorel::fruitStyle();
+        s.blinkEveryTime = true;
+        return s;
+    }();
+    return style;
+}
+
+struct AlwaysBlinkingPlayArea : PlayArea {
+    AlwaysBlinkingPlayArea() : PlayArea(alwaysBlinkingStyle()) {}
+};
+
+class EyeBlinkHour : public PlayAreaTest, public ::testing::WithParamInterface<BlinkCase> {};
+
+TEST_P(EyeBlinkHour, TheTrackStaysShortAndTheCharacterKeepsBlinking) {
+    const BlinkCase& c = GetParam();
+    contentDir_ = ZANTHOREL_CONTENT_DIR;
+    open(1);
+    if (c.blinkEveryTime) {
+        auto scene = ze::Scene::create();
+        scene->addChild(std::make_unique<AlwaysBlinkingPlayArea>());
+        ze::director().replaceScene(std::move(scene));
+        ze::stepFrames(1);
+        buildTime_ = now();
+    }
+    stepTo(kPlayStarts);
+    completePuzzle();
+    PlayArea* play = screen();
+    ASSERT_TRUE(play->isLevelComplete);
+    const skel::AnimationState* state = play->Fruit_Animation->getAnimationState();
+    ASSERT_NE(state, nullptr);
+
+    std::size_t longest = 0;
+    int blinks = 0;
+    bool blinking = false;
+    for (int frame = 0; frame < 60 * 60 * 60; ++frame) {
+        ze::director().update(ze::kFrameStep); // nothing to look at: skip drawing
+        longest = std::max(longest, state->queued(0));
+        const skel::TrackEntry* entry = state->current(0);
+        const bool now = entry && entry->animation->name == "idle_eyeblink";
+        if (now && !blinking) ++blinks;
+        blinking = now;
+    }
+    EXPECT_LE(longest, 2u);
+    EXPECT_GE(blinks, c.fewestBlinks);
+    // No more blinks than the animations can show back to back.
+    EXPECT_LE(blinks, 3600 / 4 + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, EyeBlinkHour,
+                         ::testing::Values(BlinkCase{"fruit", false, 300}, BlinkCase{"every_time", true, 850}));
 
 } // namespace
 } // namespace game_test

@@ -7,6 +7,8 @@
 #include "game/app/game_state.h"
 #include "game/play/play_area.h"
 
+#include <algorithm>
+
 namespace game_test {
 namespace {
 
@@ -119,13 +121,156 @@ TEST_F(PlayAreaTest, HoldingTheHelpButtonShowsTheWholeFruitUntilTheFingerLifts) 
     EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{"other button.mp3"});
     EXPECT_GT(play->Help_Button->numberOfRunningActions(), 0u);
 
-    // A second finger on a part picks nothing while the whole fruit shows.
-    down(play->Part_Start_Position[1], 1);
-    EXPECT_EQ(play->Selected_Part, PlayArea::kHelpHeld);
-    up(play->Part_Start_Position[1], 1);
+    up(help);
     EXPECT_FALSE(play->Whole_Fruit->isVisible());
     EXPECT_EQ(play->Selected_Part, -1);
 }
+
+// A part picked, dropped and picked again after others were placed rides over
+// them: every pick brings the part to the front.
+TEST_F(PlayAreaTest, APickedPartIsDrawnOverEveryPartPlacedBefore) {
+    PlayArea* play = open(1);
+    stepTo(kPlayStarts);
+    ze::Sprite* part = play->Fruit_Part[0];
+    part->setColor({0, 255, 0}); // tell it apart from the others on the screen
+    const ze::Vec2 start = play->Part_Start_Position[0];
+    down(start);
+    up(start);
+    stepFor(0.35);
+    for (int i : {1, 2}) {
+        snapPart(i);
+        up(play->Part_Position[i]);
+    }
+    stepFor(0.25);
+
+    down(start);
+    ASSERT_EQ(play->Selected_Part, 0);
+    const ze::Vec2 overPart1 = play->Part_Position[1];
+    move(overPart1 - ze::Vec2(0, 100));
+    ASSERT_EQ(part->getPosition(), overPart1);
+
+    const auto& children = play->getChildren();
+    auto drawn = [&](const ze::Node* node) {
+        return std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == node; }) -
+               children.begin();
+    };
+    EXPECT_GT(drawn(part), drawn(play->Fruit_Part[1]));
+    EXPECT_GT(drawn(part), drawn(play->Fruit_Part[2]));
+    EXPECT_EQ(part->getZOrder(), 10);
+    const ze::Color3B placed = shownAt(play->Part_Position[2]);
+    EXPECT_NE(shownAt(overPart1), placed);
+    EXPECT_EQ(shownAt(overPart1).r, 0);
+}
+
+// One finger owns a drag: while a part or the help button is held, other
+// fingers neither pick nor release anything.
+enum class Phase { Down, Move, Up, Cancel };
+enum class Spot { Start0, Start1, Home0, Home1, Help, Empty };
+
+struct FingerStep {
+    int finger; // 0 is A, 1 is B
+    Phase phase;
+    Spot spot;
+};
+
+struct TwoFingerCase {
+    const char* name;
+    std::vector<FingerStep> steps;
+    int held;                 // Selected_Part at the end
+    std::vector<bool> placed; // parts 1 and 2 (indices 0 and 1)
+    bool wholeFruitShown;
+    int taps;              // "fruit tap.mp3" plays
+    bool part1FliesBack = false;
+};
+
+std::ostream& operator<<(std::ostream& os, const TwoFingerCase& c) {
+    return os << c.name;
+}
+
+constexpr int A = 0;
+constexpr int B = 1;
+
+class TwoFingers : public PlayAreaTest, public ::testing::WithParamInterface<TwoFingerCase> {
+protected:
+    // Where the finger goes; at a home it holds the part 100 units above on its home.
+    ze::Vec2 at(Spot spot) const {
+        const PlayArea* play = screen();
+        switch (spot) {
+        case Spot::Start0: return play->Part_Start_Position[0];
+        case Spot::Start1: return play->Part_Start_Position[1];
+        case Spot::Home0: return play->Part_Position[0] - ze::Vec2(0, 100);
+        case Spot::Home1: return play->Part_Position[1] - ze::Vec2(0, 100);
+        case Spot::Help: return {44, 714};
+        case Spot::Empty: return {980, 60};
+        }
+        return {};
+    }
+};
+
+TEST_P(TwoFingers, OnlyTheFingerHoldingAPartMovesOrDropsIt) {
+    const TwoFingerCase& c = GetParam();
+    PlayArea* play = open(1);
+    stepTo(kPlayStarts);
+    const double start = now();
+    for (const FingerStep& step : c.steps) {
+        const ze::Vec2 point = at(step.spot);
+        switch (step.phase) {
+        case Phase::Down: down(point, step.finger); break;
+        case Phase::Move: move(point, step.finger); break;
+        case Phase::Up: up(point, step.finger); break;
+        case Phase::Cancel: cancel(point, step.finger); break;
+        }
+    }
+    EXPECT_EQ(play->Selected_Part, c.held);
+    EXPECT_EQ(play->Part_Placed[0], c.placed[0]);
+    EXPECT_EQ(play->Part_Placed[1], c.placed[1]);
+    EXPECT_EQ(play->Whole_Fruit->isVisible(), c.wholeFruitShown);
+    const std::vector<std::string> sounds = soundsSince(start);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "fruit tap.mp3"), c.taps);
+    if (!c.placed[0]) {
+        EXPECT_EQ(play->Fruit_Part[0]->numberOfRunningActions() > 0, c.part1FliesBack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, TwoFingers,
+    ::testing::Values(
+        TwoFingerCase{"A picks, B taps elsewhere and lifts, A snaps",
+                      {{A, Phase::Down, Spot::Start0},
+                       {B, Phase::Down, Spot::Empty},
+                       {B, Phase::Up, Spot::Empty},
+                       {A, Phase::Move, Spot::Home0}},
+                      -1, {true, false}, false, 1},
+        TwoFingerCase{"A picks, B picks another part, A snaps, B drags",
+                      {{A, Phase::Down, Spot::Start0},
+                       {B, Phase::Down, Spot::Start1},
+                       {A, Phase::Move, Spot::Home0},
+                       {B, Phase::Move, Spot::Home1}},
+                      -1, {true, false}, false, 1},
+        TwoFingerCase{"A holds the help button, B picks a part and lifts",
+                      {{A, Phase::Down, Spot::Help}, {B, Phase::Down, Spot::Start1}, {B, Phase::Up, Spot::Start1}},
+                      PlayArea::kHelpHeld, {false, false}, true, 0},
+        TwoFingerCase{"A holds the help button, B taps, A lifts",
+                      {{A, Phase::Down, Spot::Help},
+                       {B, Phase::Down, Spot::Empty},
+                       {B, Phase::Up, Spot::Empty},
+                       {A, Phase::Up, Spot::Help}},
+                      -1, {false, false}, false, 0},
+        TwoFingerCase{"A picks, B's touch is cancelled",
+                      {{A, Phase::Down, Spot::Start0}, {B, Phase::Down, Spot::Empty}, {B, Phase::Cancel, Spot::Empty}},
+                      0, {false, false}, false, 1},
+        TwoFingerCase{"A picks, A's touch is cancelled while B is down",
+                      {{A, Phase::Down, Spot::Start0},
+                       {B, Phase::Down, Spot::Empty},
+                       {A, Phase::Cancel, Spot::Start0},
+                       {B, Phase::Up, Spot::Empty}},
+                      -1, {false, false}, false, 1, true},
+        TwoFingerCase{"A snaps and stays down, B picks, A lifts",
+                      {{A, Phase::Down, Spot::Start0},
+                       {A, Phase::Move, Spot::Home0},
+                       {B, Phase::Down, Spot::Start1},
+                       {A, Phase::Up, Spot::Home0}},
+                      1, {true, false}, false, 2}));
 
 TEST_F(PlayAreaTest, TappingAPartCutsTheHelpButtonClick) {
     PlayArea* play = open(1);

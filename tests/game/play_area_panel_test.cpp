@@ -10,9 +10,7 @@
 #include "game/app/game_state.h"
 #include "game/app/platform_bridge.h"
 #include "game/play/play_area.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
+#include "skeleton/skeleton_node.h"
 
 #include <filesystem>
 
@@ -39,13 +37,6 @@ public:
 
 std::string pictureOf(const ze::MenuItemImage* item) {
     return item->getNormalImage()->getTexture()->getName();
-}
-
-ze::Color3B pixelAt(SDL_Surface* picture, int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(picture->pixels) + y * picture->pitch;
-    Uint8 r, g, b;
-    SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), picture->format, &r, &g, &b);
-    return {r, g, b};
 }
 
 class PanelTest : public PlayAreaTest {
@@ -148,21 +139,65 @@ TEST_F(PanelTest, ShareSavesTheScreenWithoutPanelAndHelpButtonAndHandsItOn) {
     EXPECT_TRUE(play->Setting_Panel->isVisible());
     EXPECT_TRUE(play->Help_Button->isVisible());
 
-    SDL_Surface* loaded = IMG_Load(saved.c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    EXPECT_EQ(picture->w, 1024);
-    EXPECT_EQ(picture->h, 768);
-    // PNG rows run top-down: a design point (x, y) is pixel (x, 768 - y).
-    EXPECT_EQ(pixelAt(picture, static_cast<int>(kGear.x), 768 - static_cast<int>(kGear.y)),
-              kBackgroundColour);
-    EXPECT_EQ(pixelAt(picture, static_cast<int>(kShareItem.x), 768 - static_cast<int>(kShareItem.y)),
-              kBackgroundColour);
-    EXPECT_EQ(pixelAt(picture, 44, 768 - 714), kBackgroundColour);
-    EXPECT_NE(pixelAt(picture, 512, 768 - 384), kBackgroundColour); // the board is in the picture
-    SDL_FreeSurface(picture);
+    const Picture picture(saved);
+    EXPECT_EQ(picture.width(), 1024);
+    EXPECT_EQ(picture.height(), 768);
+    EXPECT_EQ(picture.at(kGear), kBackgroundColour);
+    EXPECT_EQ(picture.at(kShareItem), kBackgroundColour);
+    EXPECT_EQ(picture.at({44, 714}), kBackgroundColour);
+    EXPECT_NE(picture.at({512, 384}), kBackgroundColour); // the board is in the picture
 }
+
+// The screen being left starts nothing during the 1.0 s fade: not the break
+// and the instruction due at 1.5 s, not the name due 1.5 s after the last snap.
+struct LeavingCase {
+    const char* name;
+    bool complete;        // finish the puzzle first
+    double backAt;        // seconds since the build, or since the last snap
+    const char* notHeard; // the sound the screen had due during the fade
+};
+
+std::ostream& operator<<(std::ostream& os, const LeavingCase& c) {
+    return os << c.name;
+}
+
+class BackKeyDuringTheShow : public PlayAreaTest, public ::testing::WithParamInterface<LeavingCase> {};
+
+TEST_P(BackKeyDuringTheShow, TheScreenBeingLeftStartsNoSound) {
+    const LeavingCase& c = GetParam();
+    PlayArea* play = open(1);
+    double from = 0;
+    if (c.complete) {
+        stepTo(4.2); // the voice gate is open for the name
+        from = completePuzzle() - buildTime_;
+    }
+    stepTo(from + c.backAt);
+    const double pressed = now();
+    ze::queueBackKey();
+    ze::stepFrames(1);
+    ASSERT_TRUE(ze::director().isInTransition());
+    EXPECT_EQ(tracedSince("stopall", pressed).size(), 1u);
+    // It stands still while it fades out: the bounce, the hiding of the parts wait.
+    const float scale = play->Whole_Fruit->getScaleX();
+    const bool partShown = play->Fruit_Part[0]->isVisible();
+    const bool characterShown = play->Fruit_Animation->isVisible();
+    ze::stepFrames(29);
+    EXPECT_EQ(play->Whole_Fruit->getScaleX(), scale);
+    EXPECT_EQ(play->Fruit_Part[0]->isVisible(), partShown);
+    EXPECT_EQ(play->Fruit_Animation->isVisible(), characterShown);
+
+    while (ze::director().isInTransition())
+        ze::stepFrames(1);
+    EXPECT_NEAR(now() - pressed, 1.0, 0.02);
+    EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{});
+    EXPECT_EQ(soundTime(c.notHeard), -1);
+    EXPECT_EQ(tracedSince("scene", pressed), std::vector<std::string>{"PlayArea"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, BackKeyDuringTheShow,
+    ::testing::Values(LeavingCase{"at_the_split", false, 1.3, "vegetable & fruit break sparkle.mp3"},
+                      LeavingCase{"at_the_completion", true, 0.6, "Fruits_English_1.mp3"}));
 
 } // namespace
 } // namespace game_test

@@ -292,4 +292,43 @@ TEST_F(HeadlessRun, GameRunTracesInTheKnownFormats) {
     EXPECT_NE(find(trace, "shot " + (shots() / "game.png").string()), nullptr);
     EXPECT_LE(trace.back().time, 3.5);
 }
+
+// Two fingers on the fruit play screen of level 1 (window pixels, y down): only the finger
+// holding a part, or the help button, moves, snaps or lets go of it.
+TEST_F(HeadlessRun, ASecondFingerNeitherStealsNorDropsAHeldPart) {
+    auto trace = run("# A picks part 1, B taps elsewhere and lifts, A snaps it\n"
+                     "2.5 down 162 259\n"
+                     "2.6 down 980 708 1\n"
+                     "2.7 up 980 708 1\n"
+                     "2.8 move 610 451\n"
+                     "2.9 up 610 451\n"
+                     "# A picks part 2, B touches part 3 and gets nothing, A snaps part 2\n"
+                     "3.5 down 711 188\n"
+                     "3.6 down 801 527 1\n"
+                     "3.7 move 588 610\n"
+                     "3.8 up 588 610\n"
+                     "3.9 up 801 527 1\n"
+                     "# A holds the help button, B touches part 3 and gets nothing\n"
+                     "4.5 down 44 54\n"
+                     "4.6 down 801 527 1\n"
+                     "4.7 up 801 527 1\n"
+                     "4.9 up 44 54\n"
+                     "# with nothing held, any finger picks\n"
+                     "5.5 down 801 527 1\n"
+                     "5.6 up 801 527 1\n"
+                     "6 quit\n",
+                     {"--scene", "PlayArea", "--level", "1"});
+    const std::set<std::string> handSounds = {"fruit tap.mp3", "fruit put.mp3", "other button.mp3"};
+    std::vector<std::pair<int, std::string>> heard; // tenths of a second, sound
+    for (const TraceLine& line : trace) {
+        if (line.kind != "sound") continue;
+        const std::string file = line.details.substr(0, line.details.rfind(' '));
+        if (handSounds.count(file)) heard.emplace_back(static_cast<int>(line.time * 10), file);
+    }
+    const std::vector<std::pair<int, std::string>> expected = {
+        {25, "fruit tap.mp3"},    {28, "fruit put.mp3"}, {35, "fruit tap.mp3"},
+        {37, "fruit put.mp3"},    {45, "other button.mp3"}, {55, "fruit tap.mp3"},
+    };
+    EXPECT_EQ(heard, expected);
+}
 #endif

@@ -10,8 +10,8 @@ using namespace zanthorel::host;
 TEST(Script, ReadsEveryCommand) {
     auto s = parseScript("# demo\n"
                          "0.5 down 100 200\n"
-                         "0.6 move 110.5 210   # drag\n"
-                         "0.7 up 120 220\n"
+                         "0.6 move 110.5 210 3   # drag with finger 3\n"
+                         "0.7 up 120 220 9\n"
                          "1 back\n"
                          "2 background\n"
                          "3 foreground\n"
@@ -29,6 +29,9 @@ TEST(Script, ReadsEveryCommand) {
     EXPECT_FLOAT_EQ(s.events[1].x, 110.5f);
     EXPECT_FLOAT_EQ(s.events[1].y, 210.0f);
     EXPECT_EQ(s.events[1].line, 3);
+    EXPECT_EQ(s.events[0].finger, 0); // no finger given
+    EXPECT_EQ(s.events[1].finger, 3);
+    EXPECT_EQ(s.events[2].finger, 9);
     EXPECT_EQ(s.events[6].name, "main_screen");
 }
 
@@ -50,7 +53,11 @@ TEST(Script, BadLinesAreReportedByNumberAndSkipped) {
         "1 jump",          // unknown command
         "1 down 5",        // missing y
         "1 down 5 y",      // y not a number
-        "1 up 1 2 3",      // extra word
+        "1 up 1 2 3 4",    // extra word after the finger
+        "1 down 5 5 10",   // finger beyond 9
+        "1 move 5 5 -1",   // negative finger
+        "1 down 5 5 1.5",  // finger not a whole number
+        "1 up 5 5 b",      // finger not a number
         "1 back now",      // extra word
         "1 shot",          // no name
         "1 shot ../etc/x", // escapes the shots folder

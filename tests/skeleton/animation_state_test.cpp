@@ -62,12 +62,17 @@ TEST_F(Tracks, EyeBlinkOnceThenIdleLoopingAgain) {
     // The character's routine: idle looping, then a blink queued once with idle after it.
     state.addAnimation(0, "idle", true, 0);
     step(1);
+    EXPECT_EQ(state.queued(0), 0u);
     state.addAnimation(0, "blink", false, 0);
     state.addAnimation(0, "idle", true, 0);
+    EXPECT_EQ(state.queued(0), 2u);
     EXPECT_NEAR(step(1.5f), 250, 1e-3) << "blink from 2 s";
+    EXPECT_EQ(state.queued(0), 1u) << "idle waits behind the blink";
     EXPECT_NEAR(step(1.0f), 25, 1e-3) << "idle again from 3 s";
     EXPECT_NEAR(step(4.0f), 25, 1e-3) << "and it keeps looping";
     EXPECT_EQ(playing(), "idle");
+    EXPECT_EQ(state.queued(0), 0u);
+    EXPECT_EQ(state.queued(5), 0u) << "a track never used";
 }
 
 TEST_F(Tracks, PositiveDelayCountsFromTheStartOfThePreviousEntry) {
