@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "game/play/play_area.h"
+#include "game/selection/level_selection.h"
 
 namespace zanthorel {
 
@@ -20,8 +21,7 @@ std::unique_ptr<ze::Scene> categoryScene() {
 }
 
 std::unique_ptr<ze::Scene> levelSelectionScene(Category category) {
-    (void)category;
-    return PlayArea::scene();
+    return category == Category::Fruit ? Level_Selection::scene() : Level_Selection_Vegetables::scene();
 }
 
 std::unique_ptr<ze::Scene> playScene(Category category) {
