@@ -3,12 +3,14 @@
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item.h"
 #include "engine/render/texture.h"
 #include "game/app/game_state.h"
+#include "game/app/navigation.h"
 #include "game/app/platform_bridge.h"
 #include "game/play/play_area.h"
 
@@ -122,9 +124,12 @@ TEST_F(PanelTest, TheSoundSwitchChangesOnlyTheVolumesAndCarriesToTheNextScreen) 
     EXPECT_TRUE(tracedSince("pause", 0).empty());
 
     ze::queueBackKey();
-    stepFor(1.2);
+    stepFor(1.2); // the level selection, then a new play screen
+    ze::director().replaceScene(zanthorel::playScene(zanthorel::Category::Fruit));
+    ze::stepFrames(1);
+    EXPECT_EQ(tracedSince("scene", pressed), (std::vector<std::string>{"Level_Selection", "PlayArea"}));
     PlayArea* next = screen();
-    ASSERT_NE(next, play);
+    ASSERT_NE(next, nullptr);
     EXPECT_EQ(pictureOf(next->Sound_Button), "Setting_sound-off.png");
 
     openPanel();
@@ -174,7 +179,7 @@ TEST_F(PanelTest, TheMenuButtonLeavesForTheLevelSelectionOfTheCategory) {
     EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{"other button.mp3"});
     stepFor(0.35);
     EXPECT_NE(screen(), play);
-    EXPECT_EQ(tracedSince("scene", pressed), std::vector<std::string>{"PlayArea"});
+    EXPECT_EQ(tracedSince("scene", pressed), std::vector<std::string>{"Level_Selection"});
 }
 
 TEST_F(PlayAreaTest, TheBackKeyStopsTheVoiceAndFadesToTheLevelSelection) {
@@ -189,7 +194,7 @@ TEST_F(PlayAreaTest, TheBackKeyStopsTheVoiceAndFadesToTheLevelSelection) {
     stepFor(0.2);
     EXPECT_FALSE(ze::director().isInTransition());
     EXPECT_NE(screen(), play);
-    EXPECT_EQ(tracedSince("scene", pressed), std::vector<std::string>{"PlayArea"});
+    EXPECT_EQ(tracedSince("scene", pressed), std::vector<std::string>{"Level_Selection"});
 }
 
 } // namespace

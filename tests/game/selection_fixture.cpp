@@ -98,6 +98,10 @@ zanthorel::LevelSelectionScreen* SelectionTest::open(zanthorel::Category categor
 }
 
 zanthorel::LevelSelectionScreen* SelectionTest::reopen(zanthorel::Category category) {
+    // From another screen, as in the game: the pager of the screen left behind
+    // must not publish its page over the new screen's.
+    ze::director().replaceScene(ze::Scene::create());
+    ze::stepFrames(1);
     ze::director().replaceScene(zanthorel::levelSelectionScene(category));
     ze::stepFrames(1);
     buildTime_ = now();
