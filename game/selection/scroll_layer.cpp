@@ -123,12 +123,13 @@ ze::Vec2 ScrollLayer::pointInParent(const ze::Touch* touch) const {
 }
 
 bool ScrollLayer::onTouchBegan(ze::Touch* touch) {
-    if (drivingTouch_ >= 0) return true; // an extra finger: claimed, so its release is judged
-    // A touch that begins while an intro move blocks input is left alone, so it
-    // cannot drag later from a stale start once input is allowed again.
-    if (!touchAllowed_) return false;
-    drivingTouch_ = touch->getId();
-    touchStartX_ = truncated(pointInParent(touch).x);
+    // Only a touch that begins while touches are allowed, with no other finger
+    // driving, drives the row. Every touch is claimed, so that the release of
+    // one that does not drive can still be told to be no tap.
+    if (drivingTouch_ < 0 && touchAllowed_) {
+        drivingTouch_ = touch->getId();
+        touchStartX_ = truncated(pointInParent(touch).x);
+    }
     return true;
 }
 
@@ -150,8 +151,10 @@ void ScrollLayer::judgeTap(int releaseX) {
     if (m > b) {
         if (releaseX - b <= kTapSlack) Touch_Tap = 1;
     } else if (m < b) {
-        ze::log("touch");
-        if (b - releaseX <= kTapSlack) Touch_Tap = 1;
+        if (b - releaseX <= kTapSlack) {
+            ze::log("touch");
+            Touch_Tap = 1;
+        }
     } else {
         Touch_Tap = 2;
     }
@@ -175,7 +178,8 @@ void ScrollLayer::settle(int releaseX, ze::Vec2 release) {
 
 void ScrollLayer::onTouchEnded(ze::Touch* touch) {
     if (touch->getId() != drivingTouch_) {
-        // Several fingers at once are never a tap on a level button.
+        // An extra finger, or a touch that began while an intro move blocked
+        // touches: never a tap on a level button.
         if (touchAllowed_) Touch_Tap = 2;
         return;
     }

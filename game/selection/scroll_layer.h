@@ -67,8 +67,8 @@ private:
     int currentPage_ = 0;
     int pageCount_ = 0;
     bool touchAllowed_ = false;
-    // The finger that drives the row; other fingers down at the same time only
-    // make their releases count as drags.
+    // The finger that drives the row. The release of any other touch (an extra
+    // finger, or one that began while touches were blocked) counts as a drag.
     int drivingTouch_ = -1;
 };
 

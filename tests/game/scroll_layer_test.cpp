@@ -188,11 +188,12 @@ TEST_F(ScrollLayerTest, IntroMovesBlockTouchesUntilTheFirstReAllow) {
     EXPECT_EQ(pager_->getCurrentPage(), 3);
     EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(3));
 
-    fingerDown({800, kY}); // still blocked when it begins: this touch is never followed
+    fingerDown({800, kY}); // still blocked when it begins: this touch never drives the row
     at(1.82);
     EXPECT_TRUE(pager_->isTouchAllowed()); // 1.8 s after the first call, not the last
     fingerMove({200, kY});
     fingerUp({200, kY});
+    EXPECT_EQ(Touch_Tap, 2);
     settle();
     expectOnPage(3);
 
