@@ -24,10 +24,8 @@ constexpr int kSecondBackZ = 50;
 constexpr int kParticlesZ = 50;
 
 constexpr int kBackButtonTag = 601;
-constexpr int kLevelTagBase = 500;
 
-// The button grid of a page: two rows of five.
-constexpr int kButtonsPerPage = 10;
+// The button grid of a page.
 constexpr int kColumns = 5;
 constexpr float kFirstColumnX = 149;
 constexpr float kColumnStep = 180;

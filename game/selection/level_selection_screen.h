@@ -32,6 +32,9 @@ public:
     using XTLayer::xtTouchesEnded;
     using XTLayer::xtTouchesMoved;
 
+    static constexpr int kButtonsPerPage = 10; // two rows of five
+    static constexpr int kLevelTagBase = 500;  // a button's tag is 500 + its level
+
     // Switches the screen's own touch handling on (the pager takes touches on its own).
     void setTouchOn();
     // Asks for a full-screen ad when three puzzles of the category were completed.

@@ -18,12 +18,12 @@
 #include "game/selection/level_selection_screen.h"
 #include "game/selection/scroll_layer.h"
 
+#include <algorithm>
+
 namespace zanthorel {
 
 namespace {
 
-constexpr int kLevelTagBase = 500;
-constexpr int kButtonsPerPage = 10;
 constexpr float kLevelCallDelay = 0.5f;
 constexpr float kHomeCallDelay = 0.4f;
 constexpr float kIndicatorTouchPause = 1.0f;
