@@ -82,6 +82,8 @@ TEST_F(LevelSelectionTest, FirstVisitGlidesFromTheLastPageToTheFirstWithTouchesB
         SCOPED_TRACE(categoryName(c.category));
         LevelSelectionScreen* selection = c.category == Category::Fruit ? open(c.category) : reopen(c.category);
         ASSERT_NE(selection, nullptr);
+        EXPECT_EQ(runningSceneName(),
+                  c.category == Category::Fruit ? "Level_Selection" : "Level_Selection_Vegetables");
         EXPECT_EQ(selection->pageCount(), c.pages);
         EXPECT_EQ(zanthorel::Which_Page, c.pages);
         EXPECT_FLOAT_EQ(pager()->getPositionX(), anchorOf(c.pages));
