@@ -109,7 +109,7 @@ void LevelSelectionScreen::createPages() {
 
 void LevelSelectionScreen::createIndicators() {
     for (std::size_t k = 0; k < pages_.size(); ++k) {
-        const ze::Vec2 at(style_.firstIndicatorX + kIndicatorStep * static_cast<float>(k), kIndicatorY);
+        const ze::Vec2 at = layoutPoint(style_.firstIndicatorX + kIndicatorStep * static_cast<float>(k), kIndicatorY);
         for (auto [file, list] : {std::pair{"Level_UnSelected.png", &unselected_},
                                   std::pair{"Level_Selected.png", &selected_}}) {
             ze::Sprite* dot = addChild(ze::Sprite::create(file), kIndicatorZ);
