@@ -50,7 +50,8 @@ LevelSelectionScreen::LevelSelectionScreen(const LevelSelectionStyle& style) : s
 void LevelSelectionScreen::build() {
     setTouchOff();
     demoClass::ZEVPromotion_ShowMoreButton();
-    scheduleOnce("loadFullAd", [this] { loadFullAd(); }, kAdDelay);
+    scheduleOnce(
+        "loadFullAd", [this] { loadFullAd(); }, kAdDelay);
     setKeypadEnabled(true);
 
     const int pageCount =
@@ -69,10 +70,12 @@ void LevelSelectionScreen::build() {
     createIndicators();
     schedule("page_select", [this] { page_select(); });
     scroll_->GoToPage(Which_Page);
-    schedule("buttonStart", [this] { buttonStart(); }, kWaveInterval);
+    schedule(
+        "buttonStart", [this] { buttonStart(); }, kWaveInterval);
     createWaysBack();
     if (*style_.rememberedPage == 0 || style_.introOnEveryVisit)
-        schedule("moveFirstTolast", [this] { moveFirstTolast(); }, kIntroStep);
+        schedule(
+            "moveFirstTolast", [this] { moveFirstTolast(); }, kIntroStep);
     particles_ = addChild(std::make_unique<ParticleSetup>(), kParticlesZ);
 }
 
@@ -102,16 +105,16 @@ void LevelSelectionScreen::createPages() {
                             rowY * POSY() + static_cast<float>(rowOffset_));
         buttons_.push_back(button);
     }
-    scroll_ = addChild(ScrollLayer::create(std::move(pages), 0,
-                                           ze::Rect(0, 0, 1024 * POSX(), 768 * POSY())),
+    scroll_ = addChild(ScrollLayer::create(std::move(pages), 0, ze::Rect(0, 0, 1024 * POSX(), 768 * POSY())),
                        kScrollZ);
 }
 
 void LevelSelectionScreen::createIndicators() {
     for (std::size_t k = 0; k < pages_.size(); ++k) {
-        const ze::Vec2 at = layoutPoint(style_.firstIndicatorX + kIndicatorStep * static_cast<float>(k), kIndicatorY);
-        for (auto [file, list] : {std::pair{"Level_UnSelected.png", &unselected_},
-                                  std::pair{"Level_Selected.png", &selected_}}) {
+        const ze::Vec2 at =
+            layoutPoint(style_.firstIndicatorX + kIndicatorStep * static_cast<float>(k), kIndicatorY);
+        for (auto [file, list] :
+             {std::pair{"Level_UnSelected.png", &unselected_}, std::pair{"Level_Selected.png", &selected_}}) {
             ze::Sprite* dot = addChild(ze::Sprite::create(file), kIndicatorZ);
             if (isIphone5)
                 dot->setScale(POSX(), 1.3f * POSY());
@@ -167,7 +170,8 @@ void LevelSelectionScreen::moveFirstTolast() {
         scroll_->moveToLastToFirst(introCountdown_);
         --introCountdown_;
     } else {
-        scheduleOnce("setTouchOn", [this] { setTouchOn(); }, kIntroStep);
+        scheduleOnce(
+            "setTouchOn", [this] { setTouchOn(); }, kIntroStep);
         unschedule("moveFirstTolast");
     }
 }
@@ -184,8 +188,8 @@ void LevelSelectionScreen::buttonStart() {
     waveIndex_ = (Which_Page - 1) * kButtonsPerPage;
     const int calls = std::min(kButtonsPerPage, buttonCount() - waveIndex_);
     if (calls < 1) return;
-    schedule("button_effect", [this] { button_effect(); }, kWaveStep, static_cast<unsigned>(calls - 1),
-             kWaveStep);
+    schedule(
+        "button_effect", [this] { button_effect(); }, kWaveStep, static_cast<unsigned>(calls - 1), kWaveStep);
 }
 
 void LevelSelectionScreen::button_effect() {

@@ -52,7 +52,8 @@ void LevelSelectionScreen::xtTouchesBegan(const ze::TouchSet& touches) {
         backMenu_->setEnabled(false);
         Effects::SimpleJelly(secondBack_, 0.1f, 0.1f);
         secondBack_->setScale(0);
-        scheduleOnce("home_call", [this] { home_call(); }, kHomeCallDelay);
+        scheduleOnce(
+            "home_call", [this] { home_call(); }, kHomeCallDelay);
     }
     logPoint(point);
 }
@@ -77,7 +78,8 @@ bool LevelSelectionScreen::jumpToIndicator(ze::Vec2 point) {
     for (int k = 1; k <= pageCount(); ++k) {
         if (!selectedIndicator(k)->getBoundingBox().containsPoint(point)) continue;
         setTouchOff();
-        scheduleOnce("setTouchOn", [this] { setTouchOn(); }, kIndicatorTouchPause);
+        scheduleOnce(
+            "setTouchOn", [this] { setTouchOn(); }, kIndicatorTouchPause);
         scroll_->GoToPage(k);
         Which_Page = 0; // the pager's page check names page k on the next frame
         return true;
@@ -103,7 +105,8 @@ void LevelSelectionScreen::chooseLevel(ze::Vec2 point) {
 void LevelSelectionScreen::choose(ze::Sprite* button) {
     leaving_ = true;
     Current_Level = button->getTag() - kLevelTagBase;
-    scheduleOnce("level_call", [this] { level_call(); }, kLevelCallDelay);
+    scheduleOnce(
+        "level_call", [this] { level_call(); }, kLevelCallDelay);
     const ze::Vec2 world = button->getParent()->convertToWorldSpace(button->getPosition());
     particles_->ResetParticle(false, particles_->convertToNodeSpace(world), 0);
     setTouchOff();
@@ -115,7 +118,8 @@ void LevelSelectionScreen::choose(ze::Sprite* button) {
 // ---- Ways out
 
 void LevelSelectionScreen::level_call() {
-    ze::director().replaceScene(playScene(style_.category), ze::Transition::ProgressInOut, kTransitionSeconds);
+    ze::director().replaceScene(playScene(style_.category), ze::Transition::ProgressInOut,
+                                kTransitionSeconds);
 }
 
 void LevelSelectionScreen::home_call() {

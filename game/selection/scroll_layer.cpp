@@ -26,8 +26,8 @@ int truncated(float x) {
 
 } // namespace
 
-std::unique_ptr<ScrollLayer> ScrollLayer::create(std::vector<std::unique_ptr<ze::Layer>> pages, int widthOffset,
-                                                 ze::Rect touchArea) {
+std::unique_ptr<ScrollLayer> ScrollLayer::create(std::vector<std::unique_ptr<ze::Layer>> pages,
+                                                 int widthOffset, ze::Rect touchArea) {
     auto layer = std::make_unique<ScrollLayer>();
     layer->touchAllowed_ = true;
     layer->currentPage_ = 1;
@@ -93,7 +93,8 @@ void ScrollLayer::moveToLastToFirst(int n) {
     currentPage_ = n;
     // A re-allow still pending keeps its time: the engine changes only the
     // interval of a pending one-shot timer.
-    scheduleOnce("allowTouchj", [this] { allowTouchj(); }, kIntroBlockSeconds);
+    scheduleOnce(
+        "allowTouchj", [this] { allowTouchj(); }, kIntroBlockSeconds);
 }
 
 void ScrollLayer::allowTouchj() {
@@ -140,7 +141,8 @@ void ScrollLayer::onTouchMoved(ze::Touch* touch) {
     Touch_Tap = 2;
     if (dragEnabled_ && touchArea_.containsPoint(point)) {
         ze::log("dont touch");
-        setPosition(static_cast<float>((1 - currentPage_) * pageWidth_) + (point.x - static_cast<float>(touchStartX_)),
+        setPosition(static_cast<float>((1 - currentPage_) * pageWidth_) +
+                        (point.x - static_cast<float>(touchStartX_)),
                     0);
     }
 }

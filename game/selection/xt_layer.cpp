@@ -74,7 +74,9 @@ void XTLayer::onTouchesEnded(const ze::TouchSet& touches) {
         if (duration >= longTapMinimumMilliseconds_) {
             xtLongTapGesture(touchEnd_);
         } else {
-            if (tapCount_ == 0) scheduleOnce("tapHandler", [this] { tapHandler(); }, tapWaitMilliseconds_ / 1000);
+            if (tapCount_ == 0)
+                scheduleOnce(
+                    "tapHandler", [this] { tapHandler(); }, tapWaitMilliseconds_ / 1000);
             ++tapCount_;
         }
     }

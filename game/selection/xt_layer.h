@@ -57,7 +57,7 @@ public:
 
 protected:
     XTTouchDirection lastSwipeDirection_ = XTTouchDirectionRight;
-    float swipeMinimumPercent_ = 30;    // of the window width (or height) a swipe exceeds
+    float swipeMinimumPercent_ = 30; // of the window width (or height) a swipe exceeds
     float swipeMaximumMilliseconds_ = 500;
     float longTapMinimumMilliseconds_ = 2000;
     float tapWaitMilliseconds_ = 250;

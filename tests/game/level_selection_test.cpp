@@ -68,8 +68,8 @@ protected:
 struct IntroCase {
     Category category;
     int pages;
-    double onPageOneBy;                              // the last glide ends
-    double screenTouchOn;                            // the screen's own touch handling comes on
+    double onPageOneBy;                             // the last glide ends
+    double screenTouchOn;                           // the screen's own touch handling comes on
     std::vector<std::pair<double, double>> blocked; // the pager ignores touches
 };
 
@@ -80,7 +80,8 @@ TEST_F(LevelSelectionTest, FirstVisitGlidesFromTheLastPageToTheFirstWithTouchesB
     };
     for (const IntroCase& c : cases) {
         SCOPED_TRACE(categoryName(c.category));
-        LevelSelectionScreen* selection = c.category == Category::Fruit ? open(c.category) : reopen(c.category);
+        LevelSelectionScreen* selection =
+            c.category == Category::Fruit ? open(c.category) : reopen(c.category);
         ASSERT_NE(selection, nullptr);
         EXPECT_EQ(runningSceneName(),
                   c.category == Category::Fruit ? "Level_Selection" : "Level_Selection_Vegetables");
@@ -159,7 +160,7 @@ TEST_F(LevelSelectionTest, ATapOnAButtonOpensItsLevel) {
         int level;
     };
     const Case cases[] = {
-        {Category::Fruit, 1, 5, 6},  {Category::Fruit, 2, 11, 15},     {Category::Fruit, 5, 46, 59},
+        {Category::Fruit, 1, 5, 6},     {Category::Fruit, 2, 11, 15},     {Category::Fruit, 5, 46, 59},
         {Category::Vegetable, 1, 1, 1}, {Category::Vegetable, 4, 39, 39},
     };
     openOn(Category::Fruit, 1);
@@ -362,12 +363,15 @@ TEST_F(LevelSelectionTest, AFullScreenAdIsAskedForOnTheThirdCompletionOfItsOwnCa
         int fruitAfter, vegetableAfter;
     };
     const Case cases[] = {
-        {Category::Fruit, 3, 0, true, 0, 0},     {Category::Fruit, 2, 3, false, 2, 3},
-        {Category::Vegetable, 0, 3, true, 0, 0}, {Category::Vegetable, 3, 2, false, 3, 2},
+        {Category::Fruit, 3, 0, true, 0, 0},
+        {Category::Fruit, 2, 3, false, 2, 3},
+        {Category::Vegetable, 0, 3, true, 0, 0},
+        {Category::Vegetable, 3, 2, false, 3, 2},
     };
     openOn(Category::Fruit, 1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << categoryName(c.category) << " " << c.fruitCount << "/" << c.vegetableCount);
+        SCOPED_TRACE(testing::Message()
+                     << categoryName(c.category) << " " << c.fruitCount << "/" << c.vegetableCount);
         zanthorel::level_count = c.fruitCount;
         zanthorel::level_count_veggie = c.vegetableCount;
         reopenOn(c.category, 1);
@@ -400,7 +404,8 @@ TEST_F(LevelSelectionTest, EveryTwoSecondsTheButtonsOfThePageOnScreenJumpInTurn)
             EXPECT_EQ(selection->levelButton(d)->numberOfRunningActions(), 0u) << "button " << d;
         for (int i = 0; i < c.buttons; ++i) {
             stepTo(2.2 + 0.1 * (i + 1) + 0.05);
-            EXPECT_EQ(selection->levelButton(first + i)->numberOfRunningActions(), 2u) << "button " << first + i;
+            EXPECT_EQ(selection->levelButton(first + i)->numberOfRunningActions(), 2u)
+                << "button " << first + i;
             if (i + 1 < c.buttons) {
                 EXPECT_EQ(selection->levelButton(first + i + 1)->numberOfRunningActions(), 0u);
             }

@@ -104,8 +104,8 @@ TEST_F(XTLayerTest, SwipesAndLongTapsFollowTheirThresholds) {
 TEST_F(XTLayerTest, TapsAreCountedFromTheFirstReleaseAndReportedAQuarterSecondLater) {
     struct Case {
         const char* what;
-        int releases;     // quick taps at one point, 4 frames apart
-        bool moveInLast;  // the last touch moves before its release
+        int releases;    // quick taps at one point, 4 frames apart
+        bool moveInLast; // the last touch moves before its release
         std::vector<std::string> gestures;
     };
     const Case cases[] = {
