@@ -6,6 +6,7 @@
 #include "game/screens/level_category.h"
 #include "game/screens/level_type.h"
 #include "game/screens/main_screen.h"
+#include "game/selection/level_selection.h"
 
 namespace zanthorel {
 
@@ -24,8 +25,7 @@ std::unique_ptr<ze::Scene> categoryScene() {
 }
 
 std::unique_ptr<ze::Scene> levelSelectionScene(Category category) {
-    (void)category;
-    return PlayArea::scene();
+    return category == Category::Fruit ? Level_Selection::scene() : Level_Selection_Vegetables::scene();
 }
 
 std::unique_ptr<ze::Scene> playScene(Category category) {

@@ -34,12 +34,16 @@ constexpr ze::Size kDesignSize{1024, 768};
 constexpr int kFrameWidth = 128;
 constexpr int kFrameHeight = 96;
 
+} // namespace
+
 void writePicture(const fs::path& file, int width, int height, ze::Color3B colour) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255));
     IMG_SavePNG(surface, file.string().c_str());
     SDL_FreeSurface(surface);
 }
+
+namespace {
 
 void writeText(const fs::path& file, const std::string& text) {
     std::ofstream(file) << text;

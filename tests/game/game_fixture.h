@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct TraceRecord {
 // and 61 and vegetable levels 1 and 17, written once per run. Sounds and particle files are left out:
 // the engine stands in for them and still traces every call.
 const std::string& fixtureContentDir();
+
+// A plain PNG of one colour.
+void writePicture(const std::filesystem::path& file, int width, int height, ze::Color3B colour);
 
 // Sizes of the fixture pictures, in pixels.
 inline constexpr float kPartSide = 150;

@@ -2,12 +2,14 @@
 #include "game_fixture.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item.h"
 #include "engine/render/texture.h"
 #include "game/app/game_state.h"
+#include "game/app/navigation.h"
 #include "game/app/platform_bridge.h"
 #include "game/play/play_area.h"
 #include "skeleton/skeleton_node.h"
@@ -112,9 +114,12 @@ TEST_F(PanelTest, TheSoundSwitchChangesOnlyTheVolumesAndCarriesToTheNextScreen) 
     EXPECT_TRUE(tracedSince("pause", 0).empty());
 
     ze::queueBackKey();
-    stepFor(1.2);
+    stepFor(1.2); // the level selection, then a new play screen
+    ze::director().replaceScene(zanthorel::playScene(zanthorel::Category::Fruit));
+    ze::stepFrames(1);
+    EXPECT_EQ(tracedSince("scene", pressed), (std::vector<std::string>{"Level_Selection", "PlayArea"}));
     PlayArea* next = screen();
-    ASSERT_NE(next, play);
+    ASSERT_NE(next, nullptr);
     EXPECT_EQ(pictureOf(next->Sound_Button), "Setting_sound-off.png");
 
     openPanel();
@@ -191,7 +196,7 @@ TEST_P(BackKeyDuringTheShow, TheScreenBeingLeftStartsNoSound) {
     EXPECT_NEAR(now() - pressed, 1.0, 0.02);
     EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{});
     EXPECT_EQ(soundTime(c.notHeard), -1);
-    EXPECT_EQ(tracedSince("scene", pressed), std::vector<std::string>{"PlayArea"});
+    EXPECT_EQ(tracedSince("scene", pressed), std::vector<std::string>{"Level_Selection"});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,38 @@
+#include "game/selection/level_selection_style.h"
+
+#include "game/app/game_state.h"
+#include "game/selection/level_buttons.h"
+
+namespace zanthorel {
+
+const LevelSelectionStyle& fruitSelectionStyle() {
+    static const LevelSelectionStyle style{
+        .category = Category::Fruit,
+        .buttonLevels = fruitButtonLevels,
+        .buttonPicture = "Fruits_Level_%d.png",
+        .rememberedPage = &Fruits_Which_Page,
+        .completionCounter = &level_count,
+        .firstIndicatorX = 362,
+        .tallPhoneBackground = false,
+        .introStopsDragging = true,
+        .introOnEveryVisit = false,
+    };
+    return style;
+}
+
+const LevelSelectionStyle& vegetableSelectionStyle() {
+    static const LevelSelectionStyle style{
+        .category = Category::Vegetable,
+        .buttonLevels = vegetableButtonLevels,
+        .buttonPicture = "Vagitable_Level_%d.png",
+        .rememberedPage = &Vegetable_Which_Page,
+        .completionCounter = &level_count_veggie,
+        .firstIndicatorX = 437,
+        .tallPhoneBackground = true,
+        .introStopsDragging = false,
+        .introOnEveryVisit = true,
+    };
+    return style;
+}
+
+} // namespace zanthorel

@@ -1,0 +1,75 @@
+#pragma once
+// A horizontal pager: a row of page layers, one window wide, side by side.
+// One finger drags the row; on release it settles on a page with a short eased
+// move. It also tells the screen beneath it what the last touch was (Touch_Tap:
+// 1 tap, 2 drag) and which page is on screen (Which_Page).
+//
+// It takes touches one by one, before the screen's multi-touch handlers, and
+// never swallows them, so the screen sees every release after the pager has
+// judged it.
+
+#include "engine/core/geometry.h"
+#include "engine/core/layer.h"
+
+#include <memory>
+#include <vector>
+
+namespace zanthorel {
+
+class ScrollLayer : public ze::Layer {
+public:
+    // The pages in order, each placed one page width after the previous; the
+    // page width is the window width less `widthOffset`. Dragging and paging
+    // happen only for points inside `touchArea` (in the parent's space).
+    static std::unique_ptr<ScrollLayer> create(std::vector<std::unique_ptr<ze::Layer>> pages, int widthOffset,
+                                               ze::Rect touchArea);
+    ~ScrollLayer() override;
+
+    // Eased 0.3 s moves (ease back-out); none checks n against the page count.
+    void moveToPage(int n);
+    void moveToNextPage();
+    void moveToPreviousPage();
+    // Puts page n on screen at once, ending any move still under way.
+    void GoToPage(int n);
+    // The intro step: a plain 0.3 s move to page n with touches blocked; they
+    // come back 1.8 s after the first of a series of such calls.
+    void moveToLastToFirst(int n);
+    void allowTouchj();
+    // Off: the row does not follow the finger, and the next release only turns dragging back on.
+    void SetTouchOff(bool off);
+    // Publishes the page whose anchor lies within 20 units of the row (every frame).
+    void Page_CHeck();
+
+    int getPageWidth() const { return pageWidth_; }
+    int getCurrentPage() const { return currentPage_; }
+    int getPageCount() const { return pageCount_; }
+    bool isDragEnabled() const { return dragEnabled_; }
+    bool isTouchAllowed() const { return touchAllowed_; }
+
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(ze::Touch* touch) override;
+    void onTouchMoved(ze::Touch* touch) override;
+    void onTouchEnded(ze::Touch* touch) override;
+    void onTouchCancelled(ze::Touch* touch) override;
+
+private:
+    ze::Vec2 pointInParent(const ze::Touch* touch) const;
+    void runMove(ze::Vec2 target, bool eased);
+    void judgeTap(int releaseX);
+    void settle(int releaseX, ze::Vec2 release);
+
+    int pageWidth_ = 0;
+    int touchStartX_ = 0;
+    int lastMovedX_ = 0; // kept across touches: 0 before the first move
+    bool dragEnabled_ = false;
+    ze::Rect touchArea_;
+    int currentPage_ = 0;
+    int pageCount_ = 0;
+    bool touchAllowed_ = false;
+    // The finger that drives the row. The release of any other touch (an extra
+    // finger, or one that began while touches were blocked) counts as a drag.
+    int drivingTouch_ = -1;
+};
+
+} // namespace zanthorel

@@ -1,0 +1,228 @@
+// The pager alone on a stage: paging, the tap decision, the touch area, the
+// intro block and the page check.
+
+#include "engine/core/engine.h"
+#include "game/app/game_state.h"
+#include "game/selection/scroll_layer.h"
+#include "selection_fixture.h"
+
+#include <vector>
+
+using game_test::fingerDown;
+using game_test::fingerMove;
+using game_test::fingerUp;
+using game_test::stroke;
+using zanthorel::ScrollLayer;
+using zanthorel::Touch_Tap;
+using zanthorel::Which_Page;
+
+namespace {
+
+constexpr float kY = 300;
+
+float anchorOf(int page) {
+    return static_cast<float>(-(page - 1) * 1024);
+}
+
+class ScrollLayerTest : public game_test::StageTest {
+protected:
+    ScrollLayer* makePager(ze::Rect touchArea = {0, 0, 1024, 768}) {
+        std::vector<std::unique_ptr<ze::Layer>> pages;
+        for (int k = 0; k < 5; ++k)
+            pages.push_back(ze::Layer::create());
+        pager_ = stage_->addChild(ScrollLayer::create(std::move(pages), 0, touchArea));
+        ze::stepFrames(1);
+        return pager_;
+    }
+    void showPage(int page) {
+        pager_->GoToPage(page);
+        ze::stepFrames(1);
+    }
+    void settle() { stepFor(0.5); }
+    void expectOnPage(int page) {
+        EXPECT_EQ(pager_->getCurrentPage(), page);
+        EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(page));
+        EXPECT_EQ(Which_Page, page);
+    }
+
+    ScrollLayer* pager_ = nullptr;
+};
+
+TEST_F(ScrollLayerTest, PagesPastASeventhOfThePageWidthAndNotBeyondTheEnds) {
+    struct Case {
+        int from;
+        float dx; // release minus start
+        int to;
+    };
+    const Case cases[] = {
+        {2, -147, 3}, {2, -146, 2}, {2, 147, 1}, {2, 146, 2}, {5, -600, 5}, {1, 600, 1}, {3, 0, 3},
+    };
+    ScrollLayer* pager = makePager();
+    EXPECT_EQ(pager->getPageWidth(), 1024);
+    EXPECT_EQ(zanthorel::s.width, 1024);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.from << ", release " << c.dx);
+        showPage(c.from);
+        const float startX = c.dx < 0 ? 900 : 100;
+        stroke({{startX, kY}, {startX + c.dx / 2, kY}, {startX + c.dx, kY}});
+        settle();
+        expectOnPage(c.to);
+    }
+}
+
+TEST_F(ScrollLayerTest, TheRowFollowsTheFingerInsideTheTouchAreaOnly) {
+    makePager({0, 0, 1024, 600});
+    showPage(2);
+    fingerDown({600, kY});
+    fingerMove({300, kY});
+    EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(2) - 300);
+    fingerMove({200, 700}); // outside: the row stays where it was
+    EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(2) - 300);
+    fingerUp({200, 700}); // 400 to the left, but outside the area: back to page 2
+    settle();
+    expectOnPage(2);
+}
+
+TEST_F(ScrollLayerTest, TapOrDragIsDecidedByTheLastMoveAndTheRelease) {
+    struct Case {
+        const char* what;
+        std::vector<float> earlier; // an earlier stroke, whose last move the pager keeps
+        float down;
+        std::vector<float> moves;
+        float up;
+        int touchTap;
+    };
+    const Case cases[] = {
+        {"no move, the last move ended elsewhere", {300, 200}, 500, {}, 500, 1},
+        {"no move, at the x of the last move", {300, 500}, 500, {}, 500, 2},
+        {"last move ended at the start x", {}, 500, {600, 500}, 500, 2},
+        {"right, released 4 past the start", {}, 500, {520}, 504, 1},
+        {"right, released 5 past the start", {}, 500, {520}, 505, 2},
+        {"left, released 4 short of the start", {}, 500, {480}, 496, 1},
+        {"left, released 5 short of the start", {}, 500, {480}, 495, 2},
+    };
+    makePager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.earlier.empty()) stroke({{c.earlier.front(), kY}, {c.earlier.back(), kY}});
+        Touch_Tap = 0;
+        fingerDown({c.down, kY});
+        for (float x : c.moves)
+            fingerMove({x, kY});
+        fingerUp({c.up, kY});
+        EXPECT_EQ(Touch_Tap, c.touchTap);
+        settle();
+    }
+}
+
+TEST_F(ScrollLayerTest, AfterSetTouchOffTheFirstReleaseOnlyTurnsDraggingBackOn) {
+    makePager();
+    showPage(2);
+    pager_->SetTouchOff(true);
+    fingerDown({800, kY});
+    fingerMove({400, kY});
+    EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(2));
+    EXPECT_EQ(Touch_Tap, 2);
+    fingerUp({400, kY});
+    settle();
+    expectOnPage(2);
+    EXPECT_TRUE(pager_->isDragEnabled());
+    stroke({{800, kY}, {400, kY}});
+    settle();
+    expectOnPage(3);
+}
+
+TEST_F(ScrollLayerTest, GoToPageIsImmediateAndEndsAMoveUnderWay) {
+    makePager();
+    Which_Page = 1;
+    pager_->GoToPage(3);
+    EXPECT_FLOAT_EQ(pager_->getPositionX(), -2048);
+    EXPECT_EQ(Which_Page, 1);
+    ze::stepFrames(1);
+    EXPECT_EQ(Which_Page, 3);
+
+    // A tap starts a settle move back onto page 3; a jump right after it must stay.
+    stroke({{500, kY}});
+    pager_->GoToPage(5);
+    settle();
+    expectOnPage(5);
+}
+
+TEST_F(ScrollLayerTest, PageCheckNamesThePageWithinTwentyUnitsOfTheRow) {
+    struct Case {
+        float x;
+        int page; // 0: between pages, Which_Page keeps its value
+    };
+    const Case cases[] = {{0, 1},     {20, 1},    {-20, 1},   {-21, 0},   {21, 0},
+                          {-1004, 2}, {-1003, 0}, {-1044, 2}, {-4096, 5}, {-5120, 0}};
+    makePager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << c.x);
+        Which_Page = 9;
+        pager_->setPosition(c.x, 0);
+        ze::stepFrames(1);
+        EXPECT_EQ(Which_Page, c.page == 0 ? 9 : c.page);
+    }
+}
+
+TEST_F(ScrollLayerTest, IntroMovesBlockTouchesUntilTheFirstReAllow) {
+    makePager();
+    showPage(5);
+    const double start = now();
+    const auto at = [&](double t) { stepFor(start + t - now()); };
+
+    pager_->moveToLastToFirst(5);
+    at(0.5);
+    pager_->moveToLastToFirst(4);
+    at(0.8);
+    EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(4)); // a plain 0.3 s move
+
+    // Blocked: no drag, no paging, no tap decision.
+    Touch_Tap = 1;
+    stroke({{800, kY}, {200, kY}});
+    at(1.0);
+    pager_->moveToLastToFirst(3);
+    at(1.75);
+    EXPECT_FALSE(pager_->isTouchAllowed());
+    EXPECT_EQ(Touch_Tap, 1);
+    EXPECT_EQ(pager_->getCurrentPage(), 3);
+    EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(3));
+
+    fingerDown({800, kY}); // still blocked when it begins: this touch never drives the row
+    at(1.82);
+    EXPECT_TRUE(pager_->isTouchAllowed()); // 1.8 s after the first call, not the last
+    fingerMove({200, kY});
+    fingerUp({200, kY});
+    EXPECT_EQ(Touch_Tap, 2);
+    settle();
+    expectOnPage(3);
+
+    pager_->moveToLastToFirst(2); // the next call blocks again for 1.8 s
+    const double second = now();
+    stepFor(1.75);
+    EXPECT_FALSE(pager_->isTouchAllowed());
+    stepFor(second + 1.82 - now());
+    EXPECT_TRUE(pager_->isTouchAllowed());
+    stroke({{800, kY}, {400, kY}});
+    settle();
+    expectOnPage(3);
+}
+
+TEST_F(ScrollLayerTest, ExtraFingersNeitherDragNorCountAsATap) {
+    makePager();
+    showPage(2);
+    fingerDown({800, kY}, 0);
+    fingerDown({500, kY}, 1);
+    fingerMove({100, kY}, 1);
+    EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(2));
+    Touch_Tap = 1;
+    fingerUp({500, kY}, 1);
+    EXPECT_EQ(Touch_Tap, 2);
+    fingerMove({500, kY}, 0);
+    EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(2) - 300);
+    fingerUp({500, kY}, 0);
+    settle();
+    expectOnPage(3);
+}
+
+} // namespace
