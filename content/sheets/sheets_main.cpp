@@ -7,7 +7,7 @@
 #include "content/common/parallel.h"
 #include "content/common/png.h"
 #include "content/sheets/review_cell.h"
-#include "content/ui/button_levels.h"
+#include "catalogue/level_buttons.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,13 +22,7 @@ std::vector<content::ReviewLevel> reviewLevels(content::Category category) {
     std::vector<content::ReviewLevel> levels;
     const bool fruit = category == content::Category::Fruit;
     for (const auto& level : fruit ? zanthorel::fruitLevels() : zanthorel::vegetableLevels()) {
-        int button = fruit ? 0 : level.number;
-        if (fruit) {
-            const auto& table = content::ui::kFruitButtonLevels;
-            const auto found = std::find(table.begin(), table.end(), level.number);
-            if (found != table.end()) button = static_cast<int>(found - table.begin()) + 1;
-        }
-        levels.push_back({category, &level, button});
+        levels.push_back({category, &level, zanthorel::buttonOfLevel(category, level.number)});
     }
     return levels;
 }

@@ -8,7 +8,7 @@
 #include "content/common/output.h"
 #include "content/common/style.h"
 #include "content/items/item_painter.h"
-#include "content/ui/button_levels.h"
+#include "catalogue/level_buttons.h"
 #include "content/ui/ui_picture.h"
 #include "content/ui/ui_shapes.h"
 
@@ -79,19 +79,20 @@ void paintButton(cairo_t* cr, const ButtonSet& set, int button, int level) {
     paintLabel(cr, number, cx, tabY + tabH / 2 + 10, 28, palette::kWhite, ink);
 }
 
-void addSet(PictureList& list, const ButtonSet& set, int count, int (*levelOf)(int)) {
-    for (int d = 1; d <= count; ++d)
-        list.push_back(
-            {format(set.pattern, d), kWidth, kHeight,
-             [&set, d, levelOf](cairo_t* cr, double, double) { paintButton(cr, set, d, levelOf(d)); }});
+void addSet(PictureList& list, const ButtonSet& set, zanthorel::Category category) {
+    const std::span<const int> levels = zanthorel::buttonLevels(category);
+    for (int d = 1; d <= static_cast<int>(levels.size()); ++d) {
+        const int level = levels[static_cast<size_t>(d - 1)];
+        list.push_back({format(set.pattern, d), kWidth, kHeight,
+                        [&set, d, level](cairo_t* cr, double, double) { paintButton(cr, set, d, level); }});
+    }
 }
 
 } // namespace
 
 void addLevelButtons(PictureList& list) {
-    addSet(list, kFruitButtons, static_cast<int>(kFruitButtonLevels.size()),
-           [](int d) { return kFruitButtonLevels[static_cast<size_t>(d - 1)]; });
-    addSet(list, kVegetableButtons, kVegetableButtonCount, [](int d) { return d; });
+    addSet(list, kFruitButtons, zanthorel::Category::Fruit);
+    addSet(list, kVegetableButtons, zanthorel::Category::Vegetable);
 }
 
 } // namespace content::ui

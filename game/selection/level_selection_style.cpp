@@ -1,7 +1,8 @@
 #include "game/selection/level_selection_style.h"
 
 #include "game/app/game_state.h"
-#include "game/selection/level_buttons.h"
+#include "catalogue/level_buttons.h"
+#include "catalogue/level_resources.h"
 
 namespace zanthorel {
 
@@ -9,7 +10,7 @@ const LevelSelectionStyle& fruitSelectionStyle() {
     static const LevelSelectionStyle style{
         .category = Category::Fruit,
         .buttonLevels = fruitButtonLevels,
-        .buttonPicture = "Fruits_Level_%d.png",
+        .buttonPicture = levelResources(Category::Fruit).levelButton,
         .rememberedPage = &Fruits_Which_Page,
         .completionCounter = &level_count,
         .firstIndicatorX = 362,
@@ -24,7 +25,7 @@ const LevelSelectionStyle& vegetableSelectionStyle() {
     static const LevelSelectionStyle style{
         .category = Category::Vegetable,
         .buttonLevels = vegetableButtonLevels,
-        .buttonPicture = "Vagitable_Level_%d.png",
+        .buttonPicture = levelResources(Category::Vegetable).levelButton,
         .rememberedPage = &Vegetable_Which_Page,
         .completionCounter = &level_count_veggie,
         .firstIndicatorX = 437,

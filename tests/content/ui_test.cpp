@@ -6,7 +6,7 @@
 #include "catalogue/level_resources.h"
 #include "content/common/output.h"
 #include "content/common/png.h"
-#include "content/ui/button_levels.h"
+#include "catalogue/level_buttons.h"
 
 #include <gtest/gtest.h>
 
@@ -64,13 +64,11 @@ constexpr int kButtonMaxWidth = 180, kButtonMaxHeight = 200;
 
 std::vector<std::string> buttonNames() {
     std::vector<std::string> names;
-    const int fruitButtons = static_cast<int>(content::ui::kFruitButtonLevels.size());
-    for (int d = 1; d <= fruitButtons; ++d)
-        names.push_back(
-            content::format(zanthorel::levelResources(zanthorel::Category::Fruit).levelButton, d));
-    for (int d = 1; d <= content::ui::kVegetableButtonCount; ++d)
-        names.push_back(
-            content::format(zanthorel::levelResources(zanthorel::Category::Vegetable).levelButton, d));
+    for (const auto category : {zanthorel::Category::Fruit, zanthorel::Category::Vegetable}) {
+        const int buttons = static_cast<int>(zanthorel::buttonLevels(category).size());
+        for (int d = 1; d <= buttons; ++d)
+            names.push_back(content::format(zanthorel::levelResources(category).levelButton, d));
+    }
     return names;
 }
 
@@ -178,14 +176,14 @@ TEST(LevelButtons, FruitButtonsOpenTheLevelsOfTheSelectionTable) {
     const ButtonCase cases[] = {{1, 1},   {4, 4},   {5, 6},   {10, 13}, {11, 15},
                                 {13, 19}, {20, 31}, {21, 32}, {30, 41}, {31, 42},
                                 {38, 50}, {40, 52}, {41, 53}, {44, 57}, {46, 59}};
-    ASSERT_EQ(content::ui::kFruitButtonLevels.size(), 46u);
+    ASSERT_EQ(zanthorel::fruitButtonLevels().size(), 46u);
     for (const ButtonCase& c : cases)
-        EXPECT_EQ(content::ui::kFruitButtonLevels[static_cast<size_t>(c.button - 1)], c.level)
+        EXPECT_EQ(zanthorel::fruitButtonLevels()[static_cast<size_t>(c.button - 1)], c.level)
             << "button " << c.button;
 }
 
 TEST(LevelButtons, EveryButtonedFruitExistsOnceAndTheSkippedOnesHaveNoButton) {
-    const auto& levels = content::ui::kFruitButtonLevels;
+    const auto& levels = zanthorel::fruitButtonLevels();
     EXPECT_TRUE(std::is_sorted(levels.begin(), levels.end()));
     EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end());
     for (int level : levels)
@@ -196,7 +194,7 @@ TEST(LevelButtons, EveryButtonedFruitExistsOnceAndTheSkippedOnesHaveNoButton) {
 }
 
 TEST(LevelButtons, EveryVegetableLevelHasItsButton) {
-    EXPECT_EQ(static_cast<size_t>(content::ui::kVegetableButtonCount), zanthorel::vegetableLevels().size());
+    EXPECT_EQ(zanthorel::vegetableButtonLevels().size(), zanthorel::vegetableLevels().size());
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "engine/input/menu_item.h"
 #include "game/app/game_state.h"
 #include "game/app/navigation.h"
-#include "game/selection/level_buttons.h"
+#include "catalogue/level_buttons.h"
 #include "game/selection/level_selection_screen.h"
 #include "game/selection/scroll_layer.h"
 #include "selection_fixture.h"

@@ -3,11 +3,17 @@
 // a page). Fruit buttons skip some catalogue fruits, so fruit button d opens
 // fruit level L(d); vegetable button d opens vegetable level d. Pure data.
 
+#include "catalogue/category.h"
+
 #include <span>
 
 namespace zanthorel {
 
 std::span<const int> fruitButtonLevels();     // 46 buttons
 std::span<const int> vegetableButtonLevels(); // 39 buttons
+std::span<const int> buttonLevels(Category category);
+
+// The button that opens this level, 1-based; 0 when no button opens it.
+int buttonOfLevel(Category category, int level);
 
 } // namespace zanthorel

@@ -1,5 +1,6 @@
-#include "game/selection/level_buttons.h"
+#include "catalogue/level_buttons.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 
@@ -29,6 +30,16 @@ std::span<const int> fruitButtonLevels() {
 
 std::span<const int> vegetableButtonLevels() {
     return kVegetableButtonLevels;
+}
+
+std::span<const int> buttonLevels(Category category) {
+    return category == Category::Fruit ? fruitButtonLevels() : vegetableButtonLevels();
+}
+
+int buttonOfLevel(Category category, int level) {
+    const std::span<const int> levels = buttonLevels(category);
+    const auto found = std::find(levels.begin(), levels.end(), level);
+    return found == levels.end() ? 0 : static_cast<int>(found - levels.begin()) + 1;
 }
 
 } // namespace zanthorel
