@@ -71,14 +71,17 @@ Image extract(const Image& source, const std::vector<uint8_t>& mask, const PartF
     return part;
 }
 
-// Writes a whole picture and its parts, each part framed as in `frames`.
+// Writes a whole picture and its parts, each part framed as in `frames` and
+// cut from `partsPicture` (the whole picture itself unless the parts carry
+// marks the whole must not show).
 void writeSet(const Output& output, const NamePatterns& names, int level, const Image& picture,
-              const PartCut& cut, const std::vector<PartFrame>& frames) {
+              const PartCut& cut, const std::vector<PartFrame>& frames, const Image* partsPicture = nullptr) {
+    const Image& source = partsPicture ? *partsPicture : picture;
     bool ok = output.write(format(names.whole, level), encodePng(picture));
     for (size_t i = 0; i < frames.size(); ++i) {
-        const std::vector<uint8_t> mask = partMask(cut, picture, static_cast<int>(i));
+        const std::vector<uint8_t> mask = partMask(cut, source, static_cast<int>(i));
         ok &= output.write(format(names.part, level, static_cast<int>(i + 1)),
-                           encodePng(extract(picture, mask, frames[i])));
+                           encodePng(extract(source, mask, frames[i])));
     }
     if (!ok) throw std::runtime_error("cannot write the pictures of level " + std::to_string(level));
 }
@@ -106,8 +109,11 @@ void writeLevelPictures(const Output& output, Category category, const zanthorel
     const std::string shadow = std::string(prefix) + "_Sedow_%d.png";
     const std::string shadowPart = std::string(prefix) + "_Sedow_%d_Part_%d.png";
     writeSet(output, {whole.c_str(), part.c_str()}, level.number, board.whole, cut, frames);
-    writeSet(output, {shadow.c_str(), shadowPart.c_str()}, level.number, shadowPicture(board.whole, cut), cut,
-             frames);
+    // The whole shadow is all that hard mode shows: a plain silhouette. The
+    // part shadows, which easy mode lays over it, carry the cut lines.
+    const Image seamedShadow = shadowPicture(board.whole, &cut);
+    writeSet(output, {shadow.c_str(), shadowPart.c_str()}, level.number, shadowPicture(board.whole, nullptr), cut,
+             frames, &seamedShadow);
     if (fruit)
         writeSet(output, {"Fruits_Color_%d.png", "Fruits_Color_%d_Part_%d.png"}, level.number,
                  neutralPicture(board.whole), cut, frames);
