@@ -72,14 +72,17 @@ Image extract(const Image& source, const std::vector<uint8_t>& mask, const PartF
     return part;
 }
 
-// Writes a whole picture and its parts, each part framed as in `frames`.
+// Writes a whole picture and its parts, each part framed as in `frames` and
+// cut from `partsPicture` (the whole picture itself unless the parts carry
+// marks the whole must not show).
 void writeSet(const Output& output, const NamePatterns& names, int level, const Image& picture,
-              const PartCut& cut, const std::vector<PartFrame>& frames) {
+              const PartCut& cut, const std::vector<PartFrame>& frames, const Image* partsPicture = nullptr) {
+    const Image& source = partsPicture ? *partsPicture : picture;
     bool ok = output.write(format(names.whole, level), encodePng(picture));
     for (size_t i = 0; i < frames.size(); ++i) {
-        const std::vector<uint8_t> mask = partMask(cut, picture, static_cast<int>(i));
+        const std::vector<uint8_t> mask = partMask(cut, source, static_cast<int>(i));
         ok &= output.write(format(names.part, level, static_cast<int>(i + 1)),
-                           encodePng(extract(picture, mask, frames[i])));
+                           encodePng(extract(source, mask, frames[i])));
     }
     if (!ok) throw std::runtime_error("cannot write the pictures of level " + std::to_string(level));
 }
@@ -104,8 +107,11 @@ void writeLevelPictures(const Output& output, Category category, const zanthorel
             partFrame(partMask(cut, board.whole, i), board.whole, homes[static_cast<size_t>(i)]));
     const zanthorel::LevelResources& names = zanthorel::levelResources(category);
     writeSet(output, {names.wholePicture, names.partPicture}, level.number, board.whole, cut, frames);
-    writeSet(output, {names.wholeShadow, names.partShadow}, level.number, shadowPicture(board.whole, cut),
-             cut, frames);
+    // The whole shadow is all that hard mode shows: a plain silhouette. The
+    // part shadows, which easy mode lays over it, carry the cut lines.
+    const Image seamedShadow = shadowPicture(board.whole, &cut);
+    writeSet(output, {names.wholeShadow, names.partShadow}, level.number, shadowPicture(board.whole, nullptr), cut,
+             frames, &seamedShadow);
     if (names.hardWholePicture)
         writeSet(output, {names.hardWholePicture, names.hardPartPicture}, level.number,
                  neutralPicture(board.whole), cut, frames);

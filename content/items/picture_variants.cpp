@@ -27,7 +27,7 @@ std::vector<uint8_t> insideDistance(const Image& img, int limit) {
 
 } // namespace
 
-Image shadowPicture(const Image& whole, const PartCut& cut) {
+Image shadowPicture(const Image& whole, const PartCut* cut) {
     constexpr int kRim = 4;
     const std::vector<uint8_t> depth = insideDistance(whole, kRim);
     Image out{whole.width, whole.height, std::vector<uint8_t>(whole.rgba.size(), 0)};
@@ -35,12 +35,12 @@ Image shadowPicture(const Image& whole, const PartCut& cut) {
         for (int x = 0; x < whole.width; ++x) {
             const uint8_t a = whole.at(x, y)[3];
             if (a == 0) continue;
-            const int label = cut.at(x, y);
+            const int label = cut ? cut->at(x, y) : -1;
             bool cutLine = false;
             for (int k = 0; k < 4 && label >= 0; ++k) {
                 const int nx = x + (k == 0) - (k == 1), ny = y + (k == 2) - (k == 3);
-                if (nx < 0 || ny < 0 || nx >= cut.width || ny >= cut.height) continue;
-                const int other = cut.at(nx, ny);
+                if (nx < 0 || ny < 0 || nx >= cut->width || ny >= cut->height) continue;
+                const int other = cut->at(nx, ny);
                 cutLine |= other >= 0 && other != label;
             }
             const double rim =

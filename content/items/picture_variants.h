@@ -7,9 +7,11 @@
 
 namespace content {
 
-// The soft dark silhouette the child fills: translucent grey-brown, a darker
-// rim and the cut lines, so every part's place can be seen.
-Image shadowPicture(const Image& whole, const PartCut& cut);
+// The soft dark silhouette the child fills: translucent grey-brown with a
+// darker rim. With `cut`, the cut lines are drawn darker too, so every part's
+// place can be seen (the part shadows); without, it is a plain silhouette that
+// gives no part away (the whole shadow, all that hard mode shows).
+Image shadowPicture(const Image& whole, const PartCut* cut);
 
 // Light neutral grey rendition for hard mode: the game multiplies it by a
 // tint, so the item takes the tint's colour while its features stay visible.

@@ -6,44 +6,48 @@ namespace content::particles {
 // particles over `duration` needs maxParticles = N * lifespan / duration.
 const std::vector<Emitter>& particleEffects() {
     static const std::vector<Emitter> effects{
-        // A part snapped or a button chosen: a small ring of golden twinkles.
-        // The game sets the start size (4) and the end size (10 to 15) itself.
+        // A part snapped or a button chosen: a bright ring of warm twinkles that
+        // flies out to about the size of a puzzle part and fades. The game sets
+        // the start size (4) and the end size (10 to 15) itself, so the burst
+        // reads by its number and spread; alpha blending and the texture's dark
+        // rim keep it visible over white, yellow and dark pictures alike.
         {.file = "ToolCompleteParticle.plist",
-         .texture = "particle_sparkle.png",
-         .maxParticles = 180,
-         .duration = 0.12,
-         .particleLifespan = 0.5,
-         .particleLifespanVariance = 0.15,
+         .texture = "particle_reward.png",
+         .maxParticles = 1000,
+         .duration = 0.18,
+         .particleLifespan = 0.55,
+         .particleLifespanVariance = 0.08,
          .angle = 90,
          .angleVariance = 180,
-         .sourcePositionVariancex = 6,
-         .sourcePositionVariancey = 6,
+         .sourcePositionVariancex = 10,
+         .sourcePositionVariancey = 10,
          .startParticleSize = 4,
-         .finishParticleSize = 12,
+         .finishParticleSize = 14,
          .finishParticleSizeVariance = 2,
          .rotationStartVariance = 180,
-         .rotationEnd = 180,
+         .rotationEnd = 270,
          .rotationEndVariance = 90,
-         .startColor = {1.0, 0.92, 0.55, 1.0},
-         .startColorVariance = {0.0, 0.08, 0.45, 0.0},
-         .finishColor = {1.0, 0.75, 0.3, 0.0},
-         .blendFuncDestination = kBlendOne,
-         .speed = 180,
-         .speedVariance = 60,
-         .gravityy = -120,
-         .radialAcceleration = -150},
-        // A puzzle complete: a shower of colourful stars from the top centre,
-        // spinning like confetti as they fall down over the whole screen.
+         .startColor = {1.0, 0.88, 0.35, 1.0},
+         .startColorVariance = {0.0, 0.12, 0.5, 0.0},
+         .finishColor = {1.0, 0.97, 0.7, 0.75}, // still bright at full size, then gone
+         .speed = 320,
+         .speedVariance = 30,
+         .gravityy = -60,
+         .radialAcceleration = -480},
+        // A puzzle complete: a fan of colourful stars bursting out from below
+        // the name at the top centre and sweeping down over the whole screen,
+        // spinning like confetti. Every star is born below the band the name
+        // label slides along and pulses in, and only moves down and away from
+        // it, so the name stays readable while it is spoken.
         {.file = "PhaseCompleteParticle.plist",
          .texture = "particle_star.png",
-         .maxParticles = 360,
-         .duration = 1.8,
-         .particleLifespan = 3.2,
+         .emitterType = 1,
+         .maxParticles = 500,
+         .duration = 1.6,
+         .particleLifespan = 2.6,
          .particleLifespanVariance = 0.4,
-         .angle = 270,
-         .angleVariance = 25,
-         .sourcePositionVariancex = 480,
-         .sourcePositionVariancey = 12,
+         .angle = 90, // radius emitters place a particle at angle a on (-cos a, -sin a): below the top
+         .angleVariance = 64, // born below y = 768 - 450 * sin(26 degrees), about 570
          .startParticleSize = 40,
          .startParticleSizeVariance = 15,
          .finishParticleSize = 28,
@@ -55,11 +59,11 @@ const std::vector<Emitter>& particleEffects() {
          // bright, saturated confetti colours instead of muddy mixtures.
          .startColor = {0.75, 0.75, 0.75, 1.0},
          .startColorVariance = {1.1, 1.1, 1.1, 0.0},
-         .finishColor = {1.0, 1.0, 1.0, 0.4}, // paling as they fall
-         .speed = 100,
-         .speedVariance = 40,
-         .gravityy = -100,
-         .tangentialAccelVariance = 30},
+         .finishColor = {1.0, 1.0, 1.0, 0.4}, // paling as they fly out
+         .maxRadius = 470, // where a star is born
+         .maxRadiusVariance = 20,
+         .minRadius = 1100, // where it ends: past the screen's far corners
+         .minRadiusVariance = 150},
         // Glitter over the title: twinkles pop up anywhere on it and fade, for ever.
         {.file = "Pondrel_logo2.plist",
          .texture = "particle_sparkle.png",

@@ -46,6 +46,28 @@ void paintSparkle(cairo_t* cr) {
     glow(cr, kCentre, kCentre, 7, 1.0);
 }
 
+// A chunky four-pointed twinkle that fills its square, white with a dark rim:
+// drawn small and tinted, the body takes the tint and the rim keeps it
+// readable over light pictures as well as dark ones.
+void paintReward(cairo_t* cr) {
+    const double reach = 29; // tip distance
+    const double waist = 13; // how far the curved sides pass from the centre
+    cairo_move_to(cr, kCentre, kCentre - reach);
+    for (int tip = 1; tip <= 4; ++tip) {
+        const double a = tip * kPi / 2 - kPi / 2;
+        const double cx = kCentre + waist * std::cos(a - kPi / 4), cy = kCentre + waist * std::sin(a - kPi / 4);
+        cairo_curve_to(cr, cx, cy, cx, cy, kCentre + reach * std::cos(a), kCentre + reach * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cr, 0.22, 0.2, 0.25, 1);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+    glow(cr, kCentre, kCentre, 9, 1.0);
+}
+
 // A plump five-pointed cartoon star with rounded tips, outline and gloss.
 void paintStar(cairo_t* cr) {
     const double outer = 27;
@@ -106,6 +128,7 @@ Texture paint(const char* file, void (*painter)(cairo_t*)) {
 std::vector<Texture> paintTextures() {
     return {
         paint("particle_sparkle.png", paintSparkle),
+        paint("particle_reward.png", paintReward),
         paint("particle_star.png", paintStar),
         paint("particle_leaf.png", paintLeaf),
         paint("particle_puff.png", paintPuff),

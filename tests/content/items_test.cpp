@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -53,11 +54,12 @@ bool givenLayout(const Category& c, int level) {
 struct PictureSet {
     const char* whole;
     const char* part;
+    bool partsMarkCuts = false; // the parts darken their cut edges, which the whole does not show
 };
 
 std::vector<PictureSet> pictureSets(const Category& c) {
     std::vector<PictureSet> sets = {{c.names.wholePicture, c.names.partPicture},
-                                    {c.names.wholeShadow, c.names.partShadow}};
+                                    {c.names.wholeShadow, c.names.partShadow, true}};
     if (c.names.hardWholePicture) sets.push_back({c.names.hardWholePicture, c.names.hardPartPicture});
     return sets;
 }
@@ -133,18 +135,30 @@ TEST(ItemPictures, PartsTileTheWholeInEverySet) {
                 for (const content::Image& part : parts)
                     EXPECT_TRUE(transparentBorder(part));
                 const std::vector<double> sum = composite(whole, parts, level);
-                int worst = 0, uncovered = 0;
+                int worst = 0, uncovered = 0, stray = 0, differing = 0, itemPixels = 0;
                 for (size_t p = 0; p < whole.rgba.size(); p += 4) {
                     const double a = whole.rgba[p + 3] / 255.0;
+                    int difference = 0;
                     for (int ch = 0; ch < 4; ++ch) {
                         const double expected = ch == 3 ? a : whole.rgba[p + ch] / 255.0 * a;
-                        worst = std::max(
-                            worst, static_cast<int>(std::lround(std::abs(sum[p + ch] - expected) * 255)));
+                        difference = std::max(
+                            difference, static_cast<int>(std::lround(std::abs(sum[p + ch] - expected) * 255)));
                     }
-                    uncovered += whole.rgba[p + 3] > 0 && sum[p + 3] == 0;
+                    worst = std::max(worst, difference);
+                    differing += difference > 2;
+                    itemPixels += a > 0;
+                    uncovered += a > 0 && sum[p + 3] == 0;
+                    stray += a == 0 && sum[p + 3] > 0;
                 }
-                EXPECT_LE(worst, 2) << "largest difference between the composited parts and the whole";
                 EXPECT_EQ(uncovered, 0) << "pixels of the item no part covers";
+                EXPECT_EQ(stray, 0) << "part pixels outside the item";
+                if (set.partsMarkCuts) {
+                    // Only the thin cut lines differ, and they must be there to guide the child.
+                    EXPECT_GT(differing, 0) << "the part shadows do not mark their cuts";
+                    EXPECT_LT(differing, itemPixels / 8) << "more than the cut lines differ";
+                } else {
+                    EXPECT_LE(worst, 2) << "largest difference between the composited parts and the whole";
+                }
             }
 }
 
@@ -230,6 +244,44 @@ TEST(ItemPictures, CharacterStandsWhereTheItemWasAndTheHintPointsAtIt) {
             const int py = static_cast<int>(std::floor(384 - level.hint->y + whole.height / 2.0));
             ASSERT_TRUE(px >= 0 && py >= 0 && px < whole.width && py < whole.height);
             EXPECT_EQ(whole.at(px, py)[3], 255) << "the hint point lies off the item";
+        }
+}
+
+// Hard mode shows only the whole shadow: wherever the item is solid, away from
+// its outline, the shadow must be one flat colour, so no part's outline shows.
+TEST(ItemPictures, WholeShadowIsAPlainSilhouette) {
+    constexpr int kRim = 6; // the darker rim along the outline, with room for its anti-aliasing
+    for (const Category& c : categories())
+        for (const LevelEntry& level : c.levels) {
+            const content::Image whole = load(name(c.names.wholePicture, level.number));
+            const content::Image shadow =
+                load(name(c.names.wholeShadow, level.number));
+            if (!loaded(whole) || !loaded(shadow)) continue;
+            ASSERT_EQ(whole.width, shadow.width);
+            ASSERT_EQ(whole.height, shadow.height);
+            auto solidAround = [&](int x, int y) {
+                for (int dy = -kRim; dy <= kRim; ++dy)
+                    for (int dx = -kRim; dx <= kRim; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= whole.width || ny >= whole.height ||
+                            whole.at(nx, ny)[3] != 255)
+                            return false;
+                    }
+                return true;
+            };
+            std::optional<std::array<uint8_t, 4>> body;
+            int marked = 0, interior = 0;
+            for (int y = 0; y < shadow.height; ++y)
+                for (int x = 0; x < shadow.width; ++x) {
+                    if (!solidAround(x, y)) continue;
+                    const uint8_t* px = shadow.at(x, y);
+                    const std::array<uint8_t, 4> colour{px[0], px[1], px[2], px[3]};
+                    if (!body) body = colour;
+                    marked += colour != *body;
+                    ++interior;
+                }
+            EXPECT_GT(interior, 0) << c.label << " " << level.number;
+            EXPECT_EQ(marked, 0) << c.label << " " << level.number << ": the whole shadow shows lines inside";
         }
 }
 

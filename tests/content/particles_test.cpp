@@ -85,7 +85,13 @@ TEST_P(EveryParticleFile, HasTheKeysTheEngineReadsWithSaneValues) {
                             "gravityx",
                             "gravityy"})
         EXPECT_TRUE(plist.number(key).has_value()) << key << " missing or not a number";
-    EXPECT_EQ(plist.number("emitterType"), 0.0);
+    const double type = plist.number("emitterType").value_or(-1);
+    EXPECT_TRUE(type == 0.0 || type == 1.0) << "gravity or radius emitter";
+    if (type == 1.0) {
+        for (const char* key : {"maxRadius", "maxRadiusVariance", "minRadius", "minRadiusVariance",
+                                "rotatePerSecond", "rotatePerSecondVariance"})
+            EXPECT_TRUE(plist.number(key).has_value()) << key << " missing or not a number";
+    }
     EXPECT_GT(plist.number("maxParticles").value_or(0), 0.0);
     EXPECT_LE(plist.number("maxParticles").value_or(0), 1000.0) << "keep it light for small devices";
     // Every particle lives: its shortest drawn life is still above zero.
@@ -136,20 +142,38 @@ Burst burstOf(const Plist& plist) {
     return {duration, lifespan, std::min(max, duration * max / lifespan)};
 }
 
-TEST(ParticleBehaviour, ToolBurstIsShortAndSmallSoItFitsOnAButton) {
+TEST(ParticleBehaviour, ToolBurstIsAShortBrightRingAboutTheSizeOfAPart) {
     const Plist plist = readPlist("ToolCompleteParticle.plist");
     ASSERT_TRUE(plist.ok()) << plist.error;
     const Burst burst = burstOf(plist);
     EXPECT_GT(burst.duration, 0.0);
     EXPECT_LE(burst.duration + burst.lifespan, 1.0);
-    EXPECT_GE(burst.count, 8.0);
-    // The game sets start size 4 and end size 10 to 15: the texture is drawn
-    // small, so the spread must be small too.
-    const double reach = plist.number("speed").value_or(0) + plist.number("speedVariance").value_or(0);
-    EXPECT_LE(reach * burst.lifespan, 150.0);
+    // The game draws the twinkles small (4 growing to 10..15): the burst
+    // reads by many of them spreading over a part's size (parts are 100 to
+    // 200 units across), not by a few dots.
+    EXPECT_GE(burst.count, 60.0);
+    const double t = burst.lifespan, speed = plist.number("speed").value_or(0);
+    const double reach = speed * t + 0.5 * plist.number("radialAcceleration").value_or(0) * t * t;
+    EXPECT_GE(reach, 50.0);
+    EXPECT_LE(reach, 120.0);
+    EXPECT_GT(speed + plist.number("radialAcceleration").value_or(0) * t, 0.0) << "it must not fall back inward";
+    // Added light vanishes over white and yellow items: plain alpha blending,
+    // and a texture with a dark rim around a light body.
+    EXPECT_EQ(plist.number("blendFuncDestination"), 771.0);
+    const std::optional<content::Image> texture = content::readPng(kContent / plist.text("textureFileName"));
+    ASSERT_TRUE(texture.has_value());
+    int dark = 0, light = 0;
+    for (size_t p = 0; p < texture->rgba.size(); p += 4) {
+        if (texture->rgba[p + 3] < 200) continue;
+        const int value = texture->rgba[p];
+        dark += value < 90;
+        light += value > 230;
+    }
+    EXPECT_GT(dark, 100) << "rim";
+    EXPECT_GT(light, 3 * dark) << "body";
 }
 
-TEST(ParticleBehaviour, PhaseBurstShowersTheWholeScreenFromTheTopForAFewSeconds) {
+TEST(ParticleBehaviour, PhaseBurstSweepsOutFromAroundTheNameOverTheWholeScreen) {
     const Plist plist = readPlist("PhaseCompleteParticle.plist");
     ASSERT_TRUE(plist.ok()) << plist.error;
     const Burst burst = burstOf(plist);
@@ -157,12 +181,22 @@ TEST(ParticleBehaviour, PhaseBurstShowersTheWholeScreenFromTheTopForAFewSeconds)
     EXPECT_GE(burst.duration + burst.lifespan, 2.0);
     EXPECT_LE(burst.duration + burst.lifespan, 7.0);
     EXPECT_GE(burst.count, 80.0);
-    // Emitted at (512, 768): spread across the width and moving down.
-    EXPECT_GE(plist.number("sourcePositionVariancex").value_or(0), 400.0);
-    const double angle = plist.number("angle").value_or(0) * std::numbers::pi / 180.0;
-    const double downward = -(plist.number("speed").value_or(0) * std::sin(angle)) * burst.lifespan -
-                            0.5 * plist.number("gravityy").value_or(0) * burst.lifespan * burst.lifespan;
-    EXPECT_GE(downward, 500.0) << "the stars should fall over most of the screen";
+    // A radius emitter at (512, 768): stars are born below the band the name
+    // label slides along and pulses in (y 625 to 768) and move straight out,
+    // past the screen's far corners (923 units away).
+    ASSERT_EQ(plist.number("emitterType"), 1.0);
+    const double born = plist.number("maxRadius").value_or(0) - plist.number("maxRadiusVariance").value_or(0);
+    const double biggestStar = (plist.number("startParticleSize").value_or(0) +
+                                plist.number("startParticleSizeVariance").value_or(0)) /
+                               2 * std::numbers::sqrt2;
+    EXPECT_GE(plist.number("minRadius").value_or(0) - plist.number("minRadiusVariance").value_or(0), 923.0);
+    EXPECT_EQ(plist.number("rotatePerSecond").value_or(-1), 0.0);
+    EXPECT_EQ(plist.number("rotatePerSecondVariance").value_or(-1), 0.0) << "turning could bring stars up";
+    // Placed at angle a on (-cos a, -sin a): the lowest angle is the highest birth place.
+    const double angle = plist.number("angle").value_or(0), spread = plist.number("angleVariance").value_or(0);
+    EXPECT_LE(angle + spread, 180.0 - (angle - spread) + 1e-9) << "symmetric about the vertical";
+    const double highest = 768 - born * std::sin((angle - spread) * std::numbers::pi / 180);
+    EXPECT_LE(highest + biggestStar, 625.0) << "stars born over the name label";
 }
 
 TEST(ParticleBehaviour, TitleGlitterRunsForEverAndTheButtonEffectsEnd) {
