@@ -66,8 +66,20 @@ public final class BridgeTest {
         steps(2);
         collect();
         check(count(traces, "bridge Open_Share_Sheet") == 1, "the share button reached the bridge");
+        // The promotion operations stay inside the library: traced, no Java call.
+        check(count(traces, "bridge ZEVPromotion_HideMoreButton") >= 1, "the play screen hid the promotion");
         check(new File(files, "Image_Save.png").isFile(), "the screenshot was saved");
         expectCalls(Arrays.asList("getInstance", "share Image_Save.png"), "share");
+
+        // A second finger that the system cancels, then the back key: one screen up.
+        ZeNative.nativeTouchBegan(1, 100, 700);
+        steps(1);
+        ZeNative.nativeTouchCancelled(1, 100, 700);
+        traces.clear();
+        ZeNative.nativeBackKey();
+        steps(90);
+        collect();
+        check(count(traces, "scene ") == 1, "the back key left the play screen: " + traces);
     }
 
     static void adAndBackKeyReachTheirActivities() {
@@ -155,6 +167,8 @@ public final class BridgeTest {
     static void tap(float designX, float designY) {
         float x = designX * WIDTH / 1024, y = (768 - designY) * HEIGHT / 768;
         ZeNative.nativeTouchBegan(0, x, y);
+        steps(1);
+        ZeNative.nativeTouchMoved(0, x, y);
         steps(1);
         ZeNative.nativeTouchEnded(0, x, y);
         steps(1);
