@@ -3,7 +3,6 @@
 #include "content/items/item_painter.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace content::icon {
 namespace {
@@ -54,12 +53,6 @@ void paintTile(cairo_t* cr, double inset, double side) {
 }
 
 } // namespace
-
-const char* iconFileName(int size) {
-    static thread_local char name[64];
-    std::snprintf(name, sizeof name, "zanthorel-icon-%d.png", size);
-    return name;
-}
 
 void paintAppIcon(cairo_t* cr, int size) {
     // Small icons use the whole square; large ones leave the margin desktops expect.

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <string>
 
 namespace content::icon {
 
@@ -12,7 +13,9 @@ namespace content::icon {
 inline constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256, 512};
 
 // "zanthorel-icon-<size>.png", the name in the content folder.
-const char* iconFileName(int size);
+inline std::string iconFileName(int size) {
+    return "zanthorel-icon-" + std::to_string(size) + ".png";
+}
 
 // Paints the icon into a size x size ARGB32 surface (transparent outside the tile).
 void paintAppIcon(cairo_t* cr, int size);
