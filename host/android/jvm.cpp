@@ -55,10 +55,6 @@ void cacheClassLoader(JNIEnv* env) {
 
 } // namespace
 
-JavaVM* javaVm() {
-    return recordedVm;
-}
-
 JNIEnv* currentEnv() {
     if (!recordedVm) {
         ze::log("JNI: no Java VM recorded");

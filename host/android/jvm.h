@@ -8,11 +8,9 @@
 
 namespace zanthorel::android {
 
-// The VM recorded by JNI_OnLoad; nullptr before.
-JavaVM* javaVm();
-
-// The calling thread's JNI environment. A thread that native code started is attached on its
-// first call and detached when it ends. nullptr (with a log line) without a VM.
+// The calling thread's JNI environment, from the VM that JNI_OnLoad recorded. A thread that
+// native code started is attached on its first call and detached when it ends. nullptr (with a
+// log line) without a VM.
 JNIEnv* currentEnv();
 
 // A local reference to the class named with slashes ("org/zanthorel/game/AndroidJNI"), loaded
