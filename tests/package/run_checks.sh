@@ -12,6 +12,8 @@ run_installed() {
   local game="$1" content="$2"
   shift 2
   local run="$work/run"
+  strace -qq -o /dev/null true 2>/dev/null ||
+    fail "strace cannot trace processes here (is ptrace allowed?); scripts/setup installs it"
   rm -rf "$run" && mkdir -p "$run"
   cp "$here/path.script" "$run/"
   # From the scratch folder, so nothing relative lands in the trees under test.
