@@ -30,19 +30,20 @@ public final class BridgeTest {
         File work = Files.createTempDirectory("zanthorel_jni").toFile();
         File files = new File(work, "files");
         ZeNative.nativeSetFolders(args[0], files.getPath());
-
-        launchesOnce();
-        shareFromThePlayScreen(files);
-        adAndBackKeyReachTheirActivities();
-        nativeCallbacks(files);
-        pauseAndResume();
-        recreatedSurfaceKeepsTheGame();
-        failedCallsAreSkippedCleanly();
-        callsFromANativeThreadFindTheAppClasses();
-
-        ZeNative.nativeOnDestroy();
+        try {
+            launchesOnce();
+            shareFromThePlayScreen(files);
+            adAndBackKeyReachTheirActivities();
+            nativeCallbacks(files);
+            pauseAndResume();
+            recreatedSurfaceKeepsTheGame();
+            failedCallsAreSkippedCleanly();
+            callsFromANativeThreadFindTheAppClasses();
+        } finally {
+            ZeNative.nativeOnDestroy();
+            deleteTree(work);
+        }
         ZeNative.nativeRender(FRAME); // after the end: ignored
-        deleteTree(work);
         System.out.println("bridge test: " + checks + " checks passed");
     }
 
