@@ -6,7 +6,14 @@
 #include "engine/platform/log.h"
 #include "game/app/launch.h"
 
+#include <algorithm>
+
 namespace zanthorel::android {
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.25f;
+
+} // namespace
 
 void GameHost::setFolders(std::string contentDir, std::string writableDir) {
     contentDir_ = std::move(contentDir);
@@ -46,7 +53,9 @@ void GameHost::reloadGraphics(int width, int height) {
 
 void GameHost::frame(float seconds) {
     if (!isLaunched() || !(seconds > 0)) return;
-    ze::director().step(seconds);
+    // After a stall (the activity paused, a slow frame) the game goes on from where it was
+    // instead of racing through the missed time, as in the window host.
+    ze::director().step(std::min(seconds, kMaxFrameSeconds));
 }
 
 void GameHost::enterBackground() {

@@ -70,6 +70,10 @@ JNIEXPORT jlong JNICALL Java_org_zanthorel_test_Probe_runningScene(JNIEnv*, jcla
     return static_cast<jlong>(reinterpret_cast<std::intptr_t>(ze::director().getRunningScene()));
 }
 
+JNIEXPORT jdouble JNICALL Java_org_zanthorel_test_Probe_gameTime(JNIEnv*, jclass) {
+    return ze::director().getTotalTime();
+}
+
 JNIEXPORT jint JNICALL Java_org_zanthorel_test_Probe_currentLevel(JNIEnv*, jclass) {
     return zanthorel::Current_Level;
 }

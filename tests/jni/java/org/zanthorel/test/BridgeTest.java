@@ -116,6 +116,10 @@ public final class BridgeTest {
         steps(1);
         collect();
         check(count(traces, "pause ") == 1 && count(traces, "resume ") == 1, "the music paused and resumed");
+        // The first frame after a long pause does not leap over the time the app was away.
+        double before = Probe.gameTime();
+        ZeNative.nativeRender(30f);
+        check(Probe.gameTime() - before <= 0.25 + 1e-9, "a 30 s frame steps at most 0.25 s");
     }
 
     static void recreatedSurfaceKeepsTheGame() {

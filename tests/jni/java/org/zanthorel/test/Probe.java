@@ -12,6 +12,8 @@ public final class Probe {
     /** The running scene, as an identity that survives only as long as the scene does. */
     public static native long runningScene();
     public static native int currentLevel();
+    /** Simulated seconds the game has run. */
+    public static native double gameTime();
     public static native boolean isTallPhone();
 
     /** Replaces the running scene with the fruit play screen of a level. */
