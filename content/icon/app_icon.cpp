@@ -1,5 +1,6 @@
 #include "content/icon/app_icon.h"
 
+#include "content/common/style.h"
 #include "content/items/item_painter.h"
 
 #include <cmath>
@@ -20,26 +21,13 @@ void roundedSquare(cairo_t* cr, double x, double y, double side, double radius) 
     cairo_close_path(cr);
 }
 
-struct Rgb {
-    double r, g, b;
-};
-
-// Fills the current path with a vertical gradient from `top` at y0 to `bottom` at y1.
-void fillTopToBottom(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(gradient, 0.0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(gradient, 1.0, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, gradient);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gradient);
-}
-
 // Sky above a green hill, like the menus' garden background.
 void paintTile(cairo_t* cr, double inset, double side) {
     roundedSquare(cr, inset, inset, side, side * 0.22);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    fillTopToBottom(cr, inset, inset + side, {0.47, 0.78, 0.98}, {0.80, 0.93, 1.00});
+    style::fillLinear(cr, {0.47, 0.78, 0.98}, {0.80, 0.93, 1.00}, 0, inset, 0, inset + side);
+    cairo_new_path(cr);
 
     const double hillTop = inset + side * 0.70;
     cairo_move_to(cr, inset, hillTop + side * 0.06);
@@ -48,7 +36,8 @@ void paintTile(cairo_t* cr, double inset, double side) {
     cairo_line_to(cr, inset + side, inset + side);
     cairo_line_to(cr, inset, inset + side);
     cairo_close_path(cr);
-    fillTopToBottom(cr, hillTop, inset + side, {0.45, 0.80, 0.30}, {0.22, 0.58, 0.18});
+    style::fillLinear(cr, {0.45, 0.80, 0.30}, {0.22, 0.58, 0.18}, 0, hillTop, 0, inset + side);
+    cairo_new_path(cr);
     cairo_restore(cr);
 }
 
