@@ -1,5 +1,6 @@
 #include "host/android/jvm.h"
 
+#include "host/android/attach_thread.h"
 #include "host/android/java_names.h"
 
 #include "engine/platform/log.h"
@@ -12,13 +13,6 @@ namespace {
 JavaVM* recordedVm = nullptr;
 jobject classLoader = nullptr; // global reference
 jmethodID loadClassMethod = nullptr;
-
-// The JDK declares AttachCurrentThread(void**, void*), the phone toolchain
-// AttachCurrentThread(JNIEnv**, void*): take whichever this jni.h has.
-template <class EnvPointer>
-jint attach(jint (JavaVM::*attachCurrentThread)(EnvPointer**, void*), JavaVM* vm, JNIEnv** env) {
-    return (vm->*attachCurrentThread)(reinterpret_cast<EnvPointer**>(env), nullptr);
-}
 
 // Detaches a thread that this library attached, when the thread ends.
 struct AttachedThread {
@@ -63,7 +57,7 @@ JNIEnv* currentEnv() {
     JNIEnv* env = nullptr;
     const jint status = recordedVm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4);
     if (status == JNI_OK) return env;
-    if (status == JNI_EDETACHED && attach(&JavaVM::AttachCurrentThread, recordedVm, &env) == JNI_OK) {
+    if (status == JNI_EDETACHED && attachCurrentThread(recordedVm, &env) == JNI_OK) {
         attachedThread.attached = true;
         return env;
     }
