@@ -44,6 +44,7 @@ const Flag kFlags[] = {
     {"--headless", &CliOptions::headless},
     {"--hard", &CliOptions::hard},
     {"--help", &CliOptions::help},
+    {"--version", &CliOptions::version},
 };
 
 bool setText(std::string CliOptions::*field, CliResult& r, const std::string& v) {
@@ -135,7 +136,12 @@ const char* usageText() {
            "  --scene NAME        open this screen first, e.g. PlayArea\n"
            "  --level N           level of the screen opened with --scene\n"
            "  --hard              hard difficulty for the screen opened with --scene\n"
-           "  --help              show this text\n";
+           "  --help              show this text\n"
+           "  --version           show the version\n";
+}
+
+const char* versionText() {
+    return "zanthorel " ZANTHOREL_VERSION "\n";
 }
 
 } // namespace zanthorel::host

@@ -24,6 +24,7 @@ struct CliOptions {
     int level = 0; // 0: not given
     bool hard = false;
     bool help = false;
+    bool version = false;
 };
 
 struct CliResult {
@@ -34,5 +35,7 @@ struct CliResult {
 
 CliResult parseCommandLine(const std::vector<std::string>& args);
 const char* usageText();
+// "zanthorel <version>\n"
+const char* versionText();
 
 } // namespace zanthorel::host

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
         std::fputs(usageText(), stdout);
         return kExitOk;
     }
+    if (parsed.options.version) {
+        std::fputs(versionText(), stdout);
+        return kExitOk;
+    }
     for (const std::string& warning : parsed.warnings)
         std::fprintf(stderr, "zanthorel: %s\n", warning.c_str());
     return parsed.options.headless ? runHeadless(parsed.options) : runWindow(parsed.options);

@@ -21,14 +21,18 @@ std::string homeDir() {
 } // namespace
 
 std::string defaultContentDir() {
-#ifdef ZANTHOREL_CONTENT_DIR
-    if (std::filesystem::is_directory(ZANTHOREL_CONTENT_DIR)) return ZANTHOREL_CONTENT_DIR;
-#endif
     std::string base;
     if (char* path = SDL_GetBasePath()) {
         base = path;
         SDL_free(path);
     }
+    // Installed: <prefix>/bin/zanthorel reads <prefix>/share/zanthorel, wherever the prefix is.
+    const std::filesystem::path installed = std::filesystem::path(base) / ".." / "share" / "zanthorel";
+    if (!base.empty() && std::filesystem::is_directory(installed))
+        return installed.lexically_normal().string();
+#ifdef ZANTHOREL_CONTENT_DIR
+    if (std::filesystem::is_directory(ZANTHOREL_CONTENT_DIR)) return ZANTHOREL_CONTENT_DIR;
+#endif
     return (std::filesystem::path(base) / "content").string();
 }
 

@@ -5,7 +5,8 @@
 
 namespace zanthorel::host {
 
-// The build's generated content folder when it exists, else "content" next to the executable.
+// ../share/zanthorel next to the executable when it exists (an installed game), else the build's
+// generated content folder when it exists, else "content" next to the executable.
 std::string defaultContentDir();
 
 // $XDG_DATA_HOME/zanthorel, else ~/.local/share/zanthorel.

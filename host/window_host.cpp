@@ -5,8 +5,11 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_queue.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/log.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdio>
 #include <string>
@@ -25,6 +28,18 @@ struct SdlWindow {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
+
+// The application icon from the content folder; without it the window keeps the default.
+void setWindowIcon(SDL_Window* window) {
+    const std::string path = ze::fullPathForFilename("zanthorel-icon-64.png");
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        ze::log("Window: no icon at %s (%s)", path.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 void pumpEvents(GameSession& session) {
     SDL_Event event;
@@ -95,6 +110,7 @@ int runWindow(const CliOptions& options) {
         config.backend = ze::RenderBackend::Window;
         config.window = host.window;
         if (!session.start(config)) return kExitFailed;
+        setWindowIcon(host.window);
 
         FramePacer pacer;
         double simulated = 0;

@@ -2,8 +2,6 @@
 #include "game_fixture.h"
 
 #include "engine/core/director.h"
-#include "engine/platform/settings.h"
-#include "game/app/android_jni.h"
 #include "game/app/demo_class.h"
 #include "game/app/game_state.h"
 #include "game/app/layout.h"
@@ -110,24 +108,6 @@ TEST_F(LaunchTest, EveryBridgeOperationIsTracedAndTheRealOnesReachThePlatform) {
     EXPECT_EQ(bridge.calls[1], "back");
     EXPECT_EQ(bridge.calls[2].rfind("share ", 0), 0u);
     EXPECT_NE(bridge.calls[2].find("Image_Save.png"), std::string::npos);
-}
-
-TEST_F(LaunchTest, AdCallbacksStoreTheirFlagAndShowTheirMessage) {
-    launch({});
-    zanthorel::AndroidJNI::isAdColonyAdAvailable();
-    EXPECT_TRUE(ze::userDefault().getBoolForKey(zanthorel::AndroidJNI::kAdAvailableKey));
-    // Flushed at once: a fresh read of the file sees the value.
-    ze::userDefault().reload();
-    EXPECT_TRUE(ze::userDefault().getBoolForKey(zanthorel::AndroidJNI::kAdAvailableKey));
-    EXPECT_EQ(logsAbout("AdColony ad Available"), 1u);
-
-    zanthorel::AndroidJNI::AdColonyVideoShown();
-    ze::userDefault().reload();
-    EXPECT_FALSE(ze::userDefault().getBoolForKey(zanthorel::AndroidJNI::kAdAvailableKey, true));
-    EXPECT_EQ(logsAbout("AdColony Video Compelte"), 1u);
-
-    zanthorel::AndroidJNI::saveShareCallback();
-    EXPECT_EQ(logsAbout("Sharing Done"), 1u);
 }
 
 } // namespace

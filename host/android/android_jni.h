@@ -1,8 +1,7 @@
 #pragma once
-// The native methods the host's bridge class calls back. Their arguments are
-// ignored, and they touch only stored settings and the log, never the game
-// state. The Java host reaches them through its JNI glue; the desktop hosts
-// and the tests call them directly.
+// What the native methods of the Java bridge class AndroidJNI do. Their arguments are
+// ignored, and they touch only stored settings and the log, never the game state. The JNI
+// entry points (android_jni_natives.cpp) forward here; the tests call these directly.
 
 namespace zanthorel::AndroidJNI {
 

@@ -1,4 +1,4 @@
-#include "game/app/android_jni.h"
+#include "host/android/android_jni.h"
 
 #include "engine/platform/log.h"
 #include "engine/platform/message_box.h"

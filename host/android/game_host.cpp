@@ -1,0 +1,83 @@
+#include "host/android/game_host.h"
+
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/core/notification_center.h"
+#include "engine/platform/log.h"
+#include "game/app/launch.h"
+
+#include <algorithm>
+
+namespace zanthorel::android {
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.25f;
+
+} // namespace
+
+void GameHost::setFolders(std::string contentDir, std::string writableDir) {
+    contentDir_ = std::move(contentDir);
+    writableDir_ = std::move(writableDir);
+}
+
+void GameHost::surfaceCreated(int width, int height) {
+    if (isLaunched())
+        reloadGraphics(width, height);
+    else
+        launch(width, height);
+}
+
+void GameHost::launch(int width, int height) {
+    ze::EngineConfig config;
+    // The engine draws into memory here; a phone build draws into the host's GL surface.
+    config.backend = ze::RenderBackend::Software;
+    config.width = width;
+    config.height = height;
+    config.contentDir = contentDir_;
+    config.writableDir = writableDir_;
+    if (!ze::initEngine(config)) {
+        ze::log("Native init: the engine did not start on a %dx%d surface", width, height);
+        return;
+    }
+    setPlatformBridge(&bridge_);
+    app_ = createApplication({});
+    if (!app_->applicationDidFinishLaunching()) ze::log("Native init: the game did not launch");
+}
+
+void GameHost::reloadGraphics(int width, int height) {
+    // The engine's textures live with its renderer, which outlives the host's surface here, so
+    // there is nothing to upload again; the game is told that it is back in front.
+    ze::log("Native init: surface re-created (%dx%d), graphics state kept", width, height);
+    ze::notificationCenter().post(ze::kEventComeToForeground);
+}
+
+void GameHost::frame(float seconds) {
+    if (!isLaunched() || !(seconds > 0)) return;
+    // After a stall (the activity paused, a slow frame) the game goes on from where it was
+    // instead of racing through the missed time, as in the window host.
+    ze::director().step(std::min(seconds, kMaxFrameSeconds));
+}
+
+void GameHost::enterBackground() {
+    if (isLaunched()) app_->applicationDidEnterBackground();
+}
+
+void GameHost::enterForeground() {
+    if (isLaunched()) app_->applicationWillEnterForeground();
+}
+
+void GameHost::shutdown() {
+    if (!isLaunched()) return;
+    app_.reset();
+    setPlatformBridge(nullptr);
+    ze::shutdownEngine();
+}
+
+GameHost& gameHost() {
+    // Never destroyed: the host ends the game through shutdown(), and a process that simply
+    // exits must not tear the engine down from a static destructor.
+    static GameHost* host = new GameHost;
+    return *host;
+}
+
+} // namespace zanthorel::android

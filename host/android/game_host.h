@@ -1,0 +1,45 @@
+// The game inside a Java host: launched once per process on the first drawing surface, stepped
+// by the host's renderer, paused and resumed with the activity. Nothing here knows JNI; the
+// native methods of ZeNative (engine_natives.cpp) forward to it.
+#pragma once
+
+#include "host/android/jni_bridge.h"
+
+#include "engine/core/application.h"
+
+#include <memory>
+#include <string>
+
+namespace zanthorel::android {
+
+class GameHost {
+public:
+    // Where the resources are and where the game may write; set before the first surface.
+    void setFolders(std::string contentDir, std::string writableDir);
+
+    // The host created a drawing surface of `width` x `height` pixels. The first time this starts
+    // the engine and launches the game; later (the surface was lost and re-created) it only
+    // reloads the graphics state and posts "event_come_to_foreground": the game keeps its state.
+    void surfaceCreated(int width, int height);
+    bool isLaunched() const { return app_ != nullptr; }
+
+    // One frame of `seconds` (the renderer's time since the last frame).
+    void frame(float seconds);
+    void enterBackground();
+    void enterForeground();
+    // The activity is destroyed: the game and the engine stop.
+    void shutdown();
+
+private:
+    void launch(int width, int height);
+    void reloadGraphics(int width, int height);
+
+    std::string contentDir_, writableDir_;
+    JniBridge bridge_;
+    std::unique_ptr<ze::Application> app_;
+};
+
+// The one game of the process.
+GameHost& gameHost();
+
+} // namespace zanthorel::android

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# cmake --install into a temporary prefix, then the installed game: --version, a headless path
+# that reads only the installed content (checked with strace), --content-dir still overriding,
+# and the desktop entry and AppStream metainfo passing their validators.
+# Usage: install_test.sh <build folder> <source folder> <version>
+set -euo pipefail
+build="$(realpath "$1")" source="$(realpath "$2")" version="$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+. "$here/run_checks.sh"
+
+prefix="$work/prefix"
+"${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
+game="$prefix/bin/zanthorel"
+app=org.zanthorel.zanthorel
+
+for file in "bin/zanthorel" "share/zanthorel/bg.png" "share/zanthorel/MUSIC.mp3" \
+            "share/doc/zanthorel/copyright" "share/doc/zanthorel/Quicksand.LICENSE" \
+            "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
+            "share/icons/hicolor/48x48/apps/$app.png" "share/icons/hicolor/256x256/apps/$app.png"; do
+  [ -f "$prefix/$file" ] || fail "$file is not installed"
+done
+if find "$prefix/share/zanthorel" -name '.*' -o -name 'review_*' | grep -q .; then
+  fail "build-only files were installed: $(find "$prefix/share/zanthorel" -name '.*' -o -name 'review_*')"
+fi
+
+[ "$("$game" --version)" = "zanthorel $version" ] || fail "--version printed '$("$game" --version)'"
+
+run_installed "$game" "$prefix/share/zanthorel" "$build" "$source"
+
+# --content-dir wins over the installed content.
+elsewhere="$work/elsewhere"
+SDL_AUDIODRIVER=dummy "$game" --headless --until 0.2 --data-dir "$work/data" --content-dir "$elsewhere" \
+  >"$work/override.log" 2>&1 || fail "the run with --content-dir failed"
+grep -qF "$elsewhere/" "$work/override.log" || fail "--content-dir was not used"
+
+desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" || fail "appstreamcli validate"
+grep -q "^Categories=Game;KidsGame;Education;$" "$prefix/share/applications/$app.desktop" ||
+  fail "the desktop entry's categories"
+echo "install test passed"
