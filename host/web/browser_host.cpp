@@ -119,3 +119,8 @@ int runBrowser(const CliOptions& given) {
 extern "C" EMSCRIPTEN_KEEPALIVE void zanthorel_back_key() {
     ze::queueBackKey();
 }
+
+// The game's clock in seconds, as the trace lines are stamped: what a test of the page waits on.
+extern "C" EMSCRIPTEN_KEEPALIVE double zanthorel_game_time() {
+    return ze::director().getTotalTime();
+}

@@ -25,7 +25,7 @@ web_build_sdl_stack() {
   # compiled directly instead.
   mkdir -p "$work/zlib" "$prefix/include" "$prefix/lib"
   cp "$src/zlib/zlib.h" "$prefix/include/"
-  cp "$src/zlib/zconf.h.included" "$prefix/include/zconf.h"
+  cp "$src/zlib/zconf.h" "$prefix/include/zconf.h"
   local c objects=()
   for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
            inftrees trees uncompr zutil; do

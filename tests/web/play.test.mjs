@@ -1,0 +1,166 @@
+// The browser build in Debian's headless Chromium, played with real touch events: the apple
+// (fruit level 1) is put together by dragging each part onto its home, with a second finger
+// resting on the board during one drag, and the console trace and screenshots are checked.
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { openGame, shotsDir, startGame } from './browser.mjs';
+import { decodePng, distinctColours, meanDifference } from './png.mjs';
+
+// Fruit level 1 in design units (1024 x 768, y up): where each part lies after the split and
+// where it belongs. A dragged part rides 100 units above the finger.
+const APPLE = {
+  starts: [[162, 509], [711, 580], [801, 241], [222, 214], [903, 423]],
+  homes: [[610, 417], [588, 258], [448, 507], [486, 332], [418, 300]],
+};
+const LIFT = 100;
+const DESIGN_HEIGHT = 768; // the viewport is the design size, so one design unit is one pixel
+const toPage = ([x, y]) => [x, DESIGN_HEIGHT - y];
+// The play screen's board, in page pixels: where the apple is put together.
+const BOARD = { left: 312, top: 161, width: 400, height: 400 };
+
+// The positions of the screens before the play screen (design units, y up) and their times.
+const PATH = {
+  playButton: [517.66, 273.57], // home screen; the difficulty screen follows 1.0 s later
+  easyButton: [266, 396], // the left one of the mode menu centred at (512, 384)
+  fruitsPicture: [270, 384], // category screen
+  levelOneButton: [149, 500], // fruit level selection, page 1, once its 3.5 s intro is over
+  selectionIntroSeconds: 3.5,
+};
+
+async function saveShot(page, name) {
+  mkdirSync(shotsDir, { recursive: true });
+  const png = await page.screenshot({ type: 'png' });
+  writeFileSync(path.join(shotsDir, `${name}.png`), png);
+  return decodePng(Buffer.from(png));
+}
+
+async function tap(page, point) {
+  const [x, y] = toPage(point);
+  const finger = await page.touchscreen.touchStart(x, y);
+  await finger.end();
+}
+
+// Drags part i from its start place until it rides on its home, in small steps as a finger does.
+async function dragPart(page, i) {
+  const [fromX, fromY] = toPage(APPLE.starts[i]);
+  const [toX, toY] = toPage([APPLE.homes[i][0], APPLE.homes[i][1] - LIFT]);
+  const finger = await page.touchscreen.touchStart(fromX, fromY);
+  const steps = 12;
+  for (let s = 1; s <= steps; ++s)
+    await finger.move(fromX + ((toX - fromX) * s) / steps, fromY + ((toY - fromY) * s) / steps);
+  await finger.end();
+}
+
+// Plays the apple from the split on; the play screen must be the running scene.
+async function assembleApple(game, sceneLine) {
+  const { page, trace } = game;
+  const from = trace.indexOf(sceneLine);
+  // The parts have flown to their start places 2.0 s after the screen was built.
+  await game.waitForGameTime(sceneLine.time + 2.2);
+  const scattered = await saveShot(page, 'apple_scattered');
+
+  const isSnap = (l) => l.kind === 'sound' && l.details.startsWith('fruit put.mp3');
+  for (let i = 0; i < APPLE.starts.length; ++i) {
+    const before = trace.length;
+    if (i === 2) {
+      // A second finger rests on an empty spot of the board while part 2 is dragged.
+      const [x, y] = toPage([512, 740]);
+      const resting = await page.touchscreen.touchStart(x, y);
+      await dragPart(page, i);
+      await resting.end();
+    } else {
+      await dragPart(page, i);
+    }
+    await game.waitForTrace(isSnap, { from: before });
+  }
+  const named = await game.waitForTrace((l) => l.kind === 'sound' && l.details.startsWith('Fruits_English_1.mp3'), { from });
+  await game.waitForGameTime(named.time + 1.0);
+  const assembled = await saveShot(page, 'apple_assembled');
+  return { from, scattered, assembled };
+}
+
+describe('web: the apple in headless Chromium', () => {
+  let game;
+  let sceneLine;
+  before(async () => {
+    game = await openGame('scene=PlayArea&level=1&seed=1');
+    await startGame(game);
+    sceneLine = await game.waitForTrace((l) => l.kind === 'scene');
+  });
+  after(() => game?.close());
+
+  test('web.opens_the_screen_named_in_the_page_arguments', () => {
+    assert.equal(sceneLine.details, 'PlayArea');
+    assert.ok(game.trace.some((l) => l.kind === 'music' && l.details === 'MUSIC.mp3 loop'));
+  });
+
+  test('web.touches_put_the_apple_together', async () => {
+    const { from, scattered, assembled } = await assembleApple(game, sceneLine);
+    const since = game.trace.slice(from);
+    // One snap per part: a finger counted twice (a touch and the mouse copy the browser makes
+    // of it) or the resting second finger would pick, drop or snap more.
+    assert.equal(since.filter((l) => l.kind === 'sound' && l.details.startsWith('fruit put.mp3')).length, 5);
+    assert.equal(since.filter((l) => l.kind === 'sound' && l.details.startsWith('fruit tap.mp3')).length, 5);
+    // Only touch points and the language index are logged: a file that failed to load says so.
+    const unexpected = since.filter((l) => l.kind === 'log' && !/^(ccp\(|Lan : )/.test(l.details));
+    assert.deepEqual(unexpected, []);
+    assert.deepEqual(game.errors, []);
+
+    // The screenshots show the game, and the board changed from the scattered parts to the apple.
+    assert.ok(distinctColours(scattered) > 200, 'the scattered board is drawn');
+    assert.ok(distinctColours(assembled, BOARD) > 200, 'the assembled apple is drawn');
+    assert.ok(meanDifference(scattered, assembled, BOARD) > 4, 'the board changed');
+  });
+
+  test('web.the_first_touch_turns_the_sound_on', async () => {
+    const state = await game.page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+    assert.equal(state, 'running');
+  });
+
+  test('web.escape_and_the_browser_back_button_are_the_back_key', async () => {
+    for (const press of [() => game.page.keyboard.press('Escape'), () => game.page.evaluate(() => history.back())]) {
+      const from = game.trace.length;
+      await press();
+      await game.waitForTrace((l) => l.kind === 'stopall', { from });
+      await game.waitForTrace((l) => l.kind === 'scene', { from });
+    }
+    // The page itself stays.
+    assert.match(await game.page.url(), /scene=PlayArea/);
+  });
+});
+
+// The whole path from the home screen, as a child plays it. Runs once the home screen is the
+// first scene of the page; before that the page opens straight on the play screen.
+describe('web: from the home screen to the apple', () => {
+  let game;
+  let firstScene;
+  before(async () => {
+    game = await openGame('');
+    await startGame(game);
+    firstScene = await game.waitForTrace((l) => l.kind === 'scene');
+  });
+  after(() => game?.close());
+
+  test('web.plays_the_path_from_the_home_screen', async (t) => {
+    if (firstScene.details !== 'MainScreen') {
+      t.skip(`the page opens on ${firstScene.details}, not yet on the home screen`);
+      return;
+    }
+    const next = async (point, sceneName, from) => {
+      await tap(game.page, point);
+      return game.waitForTrace((l) => l.kind === 'scene' && l.details === sceneName, { from });
+    };
+    let at = game.trace.length;
+    await next(PATH.playButton, 'Level_Type', at);
+    at = game.trace.length;
+    await next(PATH.easyButton, 'Level_Category', at);
+    at = game.trace.length;
+    const selection = await next(PATH.fruitsPicture, 'Level_Selection', at);
+    await game.waitForGameTime(selection.time + PATH.selectionIntroSeconds + 0.1);
+    at = game.trace.length;
+    const play = await next(PATH.levelOneButton, 'PlayArea', at);
+    await assembleApple(game, play);
+  });
+});
