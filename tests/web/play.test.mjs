@@ -124,7 +124,9 @@ describe('web: the apple in headless Chromium', () => {
       const from = game.trace.length;
       await press();
       await game.waitForTrace((l) => l.kind === 'stopall', { from });
-      await game.waitForTrace((l) => l.kind === 'scene', { from });
+      const scene = await game.waitForTrace((l) => l.kind === 'scene', { from });
+      // The back key leads on through a 1.0 s fade, during which it is not taken again.
+      await game.waitForGameTime(scene.time + 1.2);
     }
     // The page itself stays.
     assert.match(await game.page.url(), /scene=PlayArea/);
