@@ -49,8 +49,9 @@ web_apt_source() {
   codename="$(. /etc/os-release && echo "${VERSION_CODENAME:-}")"
   for pkg in "$@"; do
     ls "$dest/${pkg}_"*.dsc >/dev/null 2>&1 && continue
-    (cd "$dest" && { web_apt "$dir" source -qq --download-only "$pkg" ||
-      { rm -f "${pkg}_"*; web_apt "$dir" source -qq --download-only "$pkg/$codename"; }; })
+    (cd "$dest" && { web_apt "$dir" source -qq --download-only "$pkg" 2>/dev/null ||
+      { echo "web: $pkg: no source of the installed version here, taking the $codename release's"
+        rm -f "${pkg}_"*; web_apt "$dir" source -qq --download-only "$pkg/$codename"; }; })
   done
   local dsc name
   for dsc in "$dest"/*.dsc; do
