@@ -1,8 +1,8 @@
 #include "host/web/browser_host.h"
 
 #include "host/game_session.h"
-#include "host/lifecycle_event.h"
 #include "host/run_modes.h"
+#include "host/sdl_event_pump.h"
 #include "host/web/browser_bridge.h"
 #include "host/web/frame_clock.h"
 
@@ -39,28 +39,9 @@ EM_JS(void, zanthorel_first_frame, (), {
     if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame();
 });
 
-void pumpEvents(GameSession& session) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        const LifecycleEvent lifecycle = lifecycleEvent(event);
-        switch (lifecycle.kind) {
-        case LifecycleKind::Pause:
-            session.pause(lifecycle.reason);
-            break;
-        case LifecycleKind::Resume:
-            session.resume(lifecycle.reason);
-            break;
-        case LifecycleKind::Quit: // a page has no quit; closing the tab ends it
-        case LifecycleKind::None:
-            ze::handleSdlEvent(event);
-            break;
-        }
-    }
-}
-
 void browserFrame(void* data) {
     auto& run = *static_cast<BrowserRun*>(data);
-    pumpEvents(*run.session);
+    pumpSdlEvents(*run.session); // a quit comes only as the page closes
     const double step = ze::director().getAnimationInterval();
     const int steps = run.clock.advance(emscripten_get_now() / 1000.0, step);
     for (int i = 0; i < steps; ++i) {

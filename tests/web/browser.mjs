@@ -33,7 +33,7 @@ export function parseTraceLine(text) {
 }
 
 // One page of the game in a fresh headless Chromium, with its trace as it arrives.
-export async function openGame(query) {
+async function openGame(query) {
   const server = await startServer({ root: pageDir, host: '127.0.0.1', port: 0 });
   const profile = mkdtempSync(path.join(tmpdir(), 'zanthorel-chromium-'));
   const args = [
@@ -103,8 +103,16 @@ export async function openGame(query) {
 }
 
 // Loads the page and waits for its first frame; returns the time from navigation to it in ms.
-export async function startGame(game) {
+async function startGame(game) {
   await game.page.goto(game.url, { waitUntil: 'load' });
   await game.page.waitForFunction(() => window.zanthorelFirstFrameMs !== undefined, { timeout: 60000 });
   return game.page.evaluate(() => window.zanthorelFirstFrameMs);
+}
+
+// Opens the page with `query`, waits for its first frame and for its first scene.
+export async function openStartedGame(query) {
+  const game = await openGame(query);
+  const firstFrameMs = await startGame(game);
+  const firstScene = await game.waitForTrace((l) => l.kind === 'scene');
+  return { game, firstFrameMs, firstScene };
 }

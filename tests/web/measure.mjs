@@ -5,7 +5,7 @@
 //   node tests/web/measure.mjs
 import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
-import { openGame, pageDir, startGame } from './browser.mjs';
+import { openStartedGame, pageDir } from './browser.mjs';
 
 const FRAMES = 300;
 
@@ -22,10 +22,9 @@ for (const file of files) {
 }
 console.log(`${'page'.padEnd(12)} ${(total / 1024 / 1024).toFixed(2).padStart(7)} MiB`);
 
-const game = await openGame('scene=PlayArea&level=1&seed=1');
+const { game, firstFrameMs } = await openStartedGame('scene=PlayArea&level=1&seed=1');
 try {
-  const firstFrame = await startGame(game);
-  console.log(`first frame  ${firstFrame.toFixed(0)} ms after navigation`);
+  console.log(`first frame  ${firstFrameMs.toFixed(0)} ms after navigation`);
   await game.waitForGameTime(1.0);
   // emscripten calls these around every iteration of the main loop.
   const { work, interval } = await game.page.evaluate((frames) => new Promise((resolve) => {

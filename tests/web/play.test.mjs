@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { openGame, shotsDir, startGame } from './browser.mjs';
+import { openStartedGame, shotsDir } from './browser.mjs';
 import { decodePng, distinctColours, meanDifference } from './png.mjs';
 
 // Fruit level 1 in design units (1024 x 768, y up): where each part lies after the split and
@@ -85,9 +85,7 @@ describe('web: the apple in headless Chromium', () => {
   let game;
   let sceneLine;
   before(async () => {
-    game = await openGame('scene=PlayArea&level=1&seed=1');
-    await startGame(game);
-    sceneLine = await game.waitForTrace((l) => l.kind === 'scene');
+    ({ game, firstScene: sceneLine } = await openStartedGame('scene=PlayArea&level=1&seed=1'));
   });
   after(() => game?.close());
 
@@ -139,9 +137,7 @@ describe('web: from the home screen to the apple', () => {
   let game;
   let firstScene;
   before(async () => {
-    game = await openGame('');
-    await startGame(game);
-    firstScene = await game.waitForTrace((l) => l.kind === 'scene');
+    ({ game, firstScene } = await openStartedGame(''));
   });
   after(() => game?.close());
 
