@@ -2,7 +2,8 @@
 // (fruit level 1) is put together by dragging each part onto its home, with a second finger
 // resting on the board during one drag, and the console trace and screenshots are checked.
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { openStartedGame, shotsDir } from './browser.mjs';
@@ -15,6 +16,10 @@ const APPLE = {
   homes: [[610, 417], [588, 258], [448, 507], [486, 332], [418, 300]],
 };
 const LIFT = 100;
+// Once the apple is whole: the character answers a tap at its hint point and folds the settings
+// panel out; its share button is the lowest of the three below the gear.
+const HINT_POINT = [321, 250];
+const SHARE_BUTTON = [959, 416];
 const DESIGN_HEIGHT = 768; // the viewport is the design size, so one design unit is one pixel
 const toPage = ([x, y]) => [x, DESIGN_HEIGHT - y];
 // The play screen's board, in page pixels: where the apple is put together.
@@ -78,24 +83,33 @@ async function assembleApple(game, sceneLine) {
   const named = await game.waitForTrace((l) => l.kind === 'sound' && l.details.startsWith('Fruits_English_1.mp3'), { from });
   await game.waitForGameTime(named.time + 1.0);
   const assembled = await saveShot(page, 'apple_assembled');
-  return { from, scattered, assembled };
+  return { from, named, scattered, assembled };
 }
 
 describe('web: the apple in headless Chromium', () => {
   let game;
   let sceneLine;
+  let nameLine;
   before(async () => {
     ({ game, firstScene: sceneLine } = await openStartedGame('scene=PlayArea&level=1&seed=1'));
   });
   after(() => game?.close());
 
-  test('web.opens_the_screen_named_in_the_page_arguments', () => {
+  test('web.opens_the_screen_named_in_the_page_arguments', async () => {
     assert.equal(sceneLine.details, 'PlayArea');
     assert.ok(game.trace.some((l) => l.kind === 'music' && l.details === 'MUSIC.mp3 loop'));
+    // Headless Chromium lets sound play at once; a phone's browser holds it until the first
+    // touch, which the page's audio is put back into here.
+    const state = await game.page.evaluate(async () => {
+      await Module.SDL2.audioContext.suspend();
+      return Module.SDL2.audioContext.state;
+    });
+    assert.equal(state, 'suspended');
   });
 
   test('web.touches_put_the_apple_together', async () => {
-    const { from, scattered, assembled } = await assembleApple(game, sceneLine);
+    const { from, named, scattered, assembled } = await assembleApple(game, sceneLine);
+    nameLine = named;
     const since = game.trace.slice(from);
     // One snap per part: a finger counted twice (a touch and the mouse copy the browser makes
     // of it) or the resting second finger would pick, drop or snap more.
@@ -114,7 +128,33 @@ describe('web: the apple in headless Chromium', () => {
 
   test('web.the_first_touch_turns_the_sound_on', async () => {
     const state = await game.page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
-    assert.equal(state, 'running');
+    assert.equal(state, 'running'); // suspended since the page opened, until the touches
+  });
+
+  test('web.share_downloads_the_picture', async (t) => {
+    assert.ok(nameLine, 'the apple was put together first');
+    const folder = mkdtempSync(path.join(tmpdir(), 'zanthorel-download-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const cdp = await game.browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+    const downloads = {};
+    const downloaded = new Promise((resolve) => {
+      cdp.on('Browser.downloadWillBegin', (e) => { downloads[e.guid] = e.suggestedFilename; });
+      cdp.on('Browser.downloadProgress', (e) => { if (e.state === 'completed') resolve(downloads[e.guid]); });
+    });
+
+    // The voice gate reopens after the name; then the character takes the tap.
+    await game.waitForGameTime(nameLine.time + 3.3);
+    await tap(game.page, HINT_POINT);
+    const tapped = await game.gameTime();
+    await game.waitForGameTime(tapped + 1.2); // the panel has slid out and takes touches
+    const from = game.trace.length;
+    await tap(game.page, SHARE_BUTTON);
+    await game.waitForTrace((l) => l.kind === 'bridge' && l.details === 'Open_Share_Sheet', { from });
+    const name = await downloaded;
+    assert.match(name, /^zanthorel-\d{4}-\d{2}-\d{2}-\d{6}\.png$/);
+    const picture = decodePng(readFileSync(path.join(folder, name)));
+    assert.ok(distinctColours(picture) > 200, 'the shared picture shows the screen');
   });
 
   test('web.escape_and_the_browser_back_button_are_the_back_key', async () => {
