@@ -38,9 +38,17 @@ export function startServer({ root, host = '127.0.0.1', port = 0 }) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
       return;
     }
+    // The browser keeps the page's files and asks each time whether they changed: a new build
+    // is seen at once, an unchanged 40 MiB content package is not sent again.
+    const lastModified = info.mtime.toUTCString();
+    if (request.headers['if-modified-since'] === lastModified) {
+      response.writeHead(304, { 'Last-Modified': lastModified, 'Cache-Control': 'no-cache' }).end();
+      return;
+    }
     response.writeHead(200, {
       'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
       'Content-Length': info.size,
+      'Last-Modified': lastModified,
       'Cache-Control': 'no-cache',
     });
     if (request.method === 'HEAD') response.end();

@@ -51,4 +51,13 @@ describe('web: the page server', () => {
       await response.arrayBuffer();
     }
   });
+
+  test('web.serve_sends_an_unchanged_file_only_once', async () => {
+    const first = await fetch(base + '/index.wasm');
+    await first.arrayBuffer();
+    const since = first.headers.get('last-modified');
+    const again = await fetch(base + '/index.wasm', { headers: { 'If-Modified-Since': since } });
+    assert.equal(again.status, 304);
+    assert.equal((await again.arrayBuffer()).byteLength, 0);
+  });
 });
