@@ -20,8 +20,11 @@ const LIFT = 100;
 // panel out; its share button is the lowest of the three below the gear.
 const HINT_POINT = [321, 250];
 const SHARE_BUTTON = [959, 416];
-const DESIGN_HEIGHT = 768; // the viewport is the design size, so one design unit is one pixel
-const toPage = ([x, y]) => [x, DESIGN_HEIGHT - y];
+const DESIGN = { width: 1024, height: 768 };
+// The design area is stretched onto the whole page: in the 1024 x 768 viewport one design unit
+// is one pixel.
+const toPage = ([x, y], viewport = DESIGN) =>
+  [(x * viewport.width) / DESIGN.width, ((DESIGN.height - y) * viewport.height) / DESIGN.height];
 // The play screen's board, in page pixels: where the apple is put together.
 const BOARD = { left: 312, top: 161, width: 400, height: 400 };
 
@@ -48,9 +51,9 @@ async function tap(page, point) {
 }
 
 // Drags part i from its start place until it rides on its home, in small steps as a finger does.
-async function dragPart(page, i) {
-  const [fromX, fromY] = toPage(APPLE.starts[i]);
-  const [toX, toY] = toPage([APPLE.homes[i][0], APPLE.homes[i][1] - LIFT]);
+async function dragPart(page, i, viewport = DESIGN) {
+  const [fromX, fromY] = toPage(APPLE.starts[i], viewport);
+  const [toX, toY] = toPage([APPLE.homes[i][0], APPLE.homes[i][1] - LIFT], viewport);
   const finger = await page.touchscreen.touchStart(fromX, fromY);
   const steps = 12;
   for (let s = 1; s <= steps; ++s)
@@ -168,6 +171,31 @@ describe('web: the apple in headless Chromium', () => {
     }
     // The page itself stays.
     assert.match(await game.page.url(), /scene=PlayArea/);
+  });
+});
+
+describe('web: a phone-shaped screen', () => {
+  let game;
+  let sceneLine;
+  before(async () => {
+    ({ game, firstScene: sceneLine } = await openStartedGame('scene=PlayArea&level=1&seed=1'));
+  });
+  after(() => game?.close());
+
+  test('web.the_picture_is_stretched_onto_a_resized_page_and_touches_follow', async () => {
+    // A wide phone at twice the pixel density, after the game has started on another size.
+    const phone = { width: 900, height: 400 };
+    await game.page.setViewport({ ...phone, deviceScaleFactor: 2, hasTouch: true, isMobile: true, isLandscape: true });
+    // The canvas follows the page, in device pixels.
+    await game.page.waitForFunction(() => Module.canvas.width === 1800 && Module.canvas.height === 800);
+
+    await game.waitForGameTime(sceneLine.time + 2.2);
+    const before = game.trace.length;
+    await dragPart(game.page, 0, phone);
+    await game.waitForTrace((l) => l.kind === 'sound' && l.details.startsWith('fruit put.mp3'), { from: before });
+    const shot = await saveShot(game.page, 'phone_first_part');
+    assert.deepEqual([shot.width, shot.height], [1800, 800]);
+    assert.ok(distinctColours(shot) > 200, 'the stretched board is drawn');
   });
 });
 
