@@ -28,14 +28,14 @@ const toPage = ([x, y], viewport = DESIGN) =>
 // The play screen's board, in page pixels: where the apple is put together.
 const BOARD = { left: 312, top: 161, width: 400, height: 400 };
 
-// The positions of the screens before the play screen (design units, y up) and their times.
-const PATH = {
-  playButton: [517.66, 273.57], // home screen; the difficulty screen follows 1.0 s later
-  easyButton: [266, 396], // the left one of the mode menu centred at (512, 384)
-  fruitsPicture: [270, 384], // category screen
-  levelOneButton: [149, 500], // fruit level selection, page 1, once its 3.5 s intro is over
-  selectionIntroSeconds: 3.5,
-};
+// The screens before the play screen: where the child taps (design units, y up) and how long
+// after the screen came in (its transition, slides, intro) the tap is taken.
+const PATH = [
+  { scene: 'MainScreen', tap: [517.66, 273.57], after: 2.1 }, // the play button; no touch for 2 s
+  { scene: 'Level_Type', tap: [266, 396], after: 0.5 }, // easy: the left one of the mode menu at (512, 384)
+  { scene: 'Level_Category', tap: [270, 384], after: 0.6 }, // the fruits picture, slid in
+  { scene: 'Level_Selection', tap: [149, 500], after: 3.6 }, // level 1 on page 1, after the 3.5 s first-visit intro
+];
 
 async function saveShot(page, name) {
   mkdirSync(shotsDir, { recursive: true });
@@ -214,19 +214,15 @@ describe('web: from the home screen to the apple', () => {
       t.skip(`the page opens on ${firstScene.details}, not yet on the home screen`);
       return;
     }
-    const next = async (point, sceneName, from) => {
-      await tap(game.page, point);
-      return game.waitForTrace((l) => l.kind === 'scene' && l.details === sceneName, { from });
-    };
-    let at = game.trace.length;
-    await next(PATH.playButton, 'Level_Type', at);
-    at = game.trace.length;
-    await next(PATH.easyButton, 'Level_Category', at);
-    at = game.trace.length;
-    const selection = await next(PATH.fruitsPicture, 'Level_Selection', at);
-    await game.waitForGameTime(selection.time + PATH.selectionIntroSeconds + 0.1);
-    at = game.trace.length;
-    const play = await next(PATH.levelOneButton, 'PlayArea', at);
-    await assembleApple(game, play);
+    let screen = firstScene;
+    for (let i = 0; i < PATH.length; ++i) {
+      assert.equal(screen.details, PATH[i].scene);
+      await game.waitForGameTime(screen.time + PATH[i].after);
+      const from = game.trace.length;
+      await tap(game.page, PATH[i].tap);
+      const nextScene = i + 1 < PATH.length ? PATH[i + 1].scene : 'PlayArea';
+      screen = await game.waitForTrace((l) => l.kind === 'scene' && l.details === nextScene, { from });
+    }
+    await assembleApple(game, screen);
   });
 });
