@@ -89,14 +89,23 @@ async function assembleApple(game, sceneLine) {
   return { from, named, scattered, assembled };
 }
 
+// A page of the game opened with `query` for the tests of one describe block, closed after them.
+// Its fields (game, firstScene) are filled in before the first test runs.
+function pageFor(query) {
+  const opened = {};
+  before(async () => Object.assign(opened, await openStartedGame(query)));
+  after(() => opened.game?.close());
+  return opened;
+}
+
 describe('web: the apple in headless Chromium', () => {
+  const opened = pageFor('scene=PlayArea&level=1&seed=1');
   let game;
   let sceneLine;
   let nameLine;
-  before(async () => {
-    ({ game, firstScene: sceneLine } = await openStartedGame('scene=PlayArea&level=1&seed=1'));
+  before(() => {
+    ({ game, firstScene: sceneLine } = opened);
   });
-  after(() => game?.close());
 
   test('web.opens_the_screen_named_in_the_page_arguments', async () => {
     assert.equal(sceneLine.details, 'PlayArea');
@@ -175,14 +184,10 @@ describe('web: the apple in headless Chromium', () => {
 });
 
 describe('web: a phone-shaped screen', () => {
-  let game;
-  let sceneLine;
-  before(async () => {
-    ({ game, firstScene: sceneLine } = await openStartedGame('scene=PlayArea&level=1&seed=1'));
-  });
-  after(() => game?.close());
+  const opened = pageFor('scene=PlayArea&level=1&seed=1');
 
   test('web.the_picture_is_stretched_onto_a_resized_page_and_touches_follow', async () => {
+    const { game, firstScene: sceneLine } = opened;
     // A wide phone at twice the pixel density, after the game has started on another size.
     const phone = { width: 900, height: 400 };
     await game.page.setViewport({ ...phone, deviceScaleFactor: 2, hasTouch: true, isMobile: true, isLandscape: true });
@@ -202,14 +207,10 @@ describe('web: a phone-shaped screen', () => {
 // The whole path from the home screen, as a child plays it. Runs once the home screen is the
 // first scene of the page; before that the page opens straight on the play screen.
 describe('web: from the home screen to the apple', () => {
-  let game;
-  let firstScene;
-  before(async () => {
-    ({ game, firstScene } = await openStartedGame(''));
-  });
-  after(() => game?.close());
+  const opened = pageFor('');
 
   test('web.plays_the_path_from_the_home_screen', async (t) => {
+    const { game, firstScene } = opened;
     if (firstScene.details !== 'MainScreen') {
       t.skip(`the page opens on ${firstScene.details}, not yet on the home screen`);
       return;
