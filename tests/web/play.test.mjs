@@ -73,7 +73,7 @@ async function assembleApple(game, sceneLine) {
   for (let i = 0; i < APPLE.starts.length; ++i) {
     const before = trace.length;
     if (i === 2) {
-      // A second finger rests on an empty spot of the board while part 2 is dragged.
+      // A second finger rests on an empty spot of the board while the third part is dragged.
       const [x, y] = toPage([512, 740]);
       const resting = await page.touchscreen.touchStart(x, y);
       await dragPart(page, i);
