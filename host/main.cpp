@@ -1,6 +1,9 @@
 // zanthorel: the game in a window, or headless with --headless.
 #include "host/cli_options.h"
 #include "host/run_modes.h"
+#ifdef __EMSCRIPTEN__
+#include "host/web/browser_host.h"
+#endif
 
 #include <cstdio>
 #include <string>
@@ -24,5 +27,9 @@ int main(int argc, char** argv) {
     }
     for (const std::string& warning : parsed.warnings)
         std::fprintf(stderr, "zanthorel: %s\n", warning.c_str());
+#ifdef __EMSCRIPTEN__
+    return runBrowser(parsed.options); // a web page: the browser runs the frames
+#else
     return parsed.options.headless ? runHeadless(parsed.options) : runWindow(parsed.options);
+#endif
 }

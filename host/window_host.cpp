@@ -1,10 +1,9 @@
 #include "host/game_session.h"
-#include "host/lifecycle_event.h"
 #include "host/run_modes.h"
+#include "host/sdl_event_pump.h"
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
-#include "engine/input/input_queue.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 
@@ -39,27 +38,6 @@ void setWindowIcon(SDL_Window* window) {
     }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
-}
-
-void pumpEvents(GameSession& session) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        LifecycleEvent lifecycle = lifecycleEvent(event);
-        switch (lifecycle.kind) {
-        case LifecycleKind::Pause:
-            session.pause(lifecycle.reason);
-            break;
-        case LifecycleKind::Resume:
-            session.resume(lifecycle.reason);
-            break;
-        case LifecycleKind::Quit:
-            session.quit();
-            break;
-        case LifecycleKind::None:
-            ze::handleSdlEvent(event);
-            break;
-        }
-    }
 }
 
 // Sleeps until the real clock reaches the simulated one.
@@ -115,7 +93,7 @@ int runWindow(const CliOptions& options) {
         FramePacer pacer;
         double simulated = 0;
         for (;;) {
-            pumpEvents(session);
+            pumpSdlEvents(session);
             const auto dt = static_cast<float>(ze::director().getAnimationInterval());
             if (!session.frame(dt)) break;
             simulated += dt;

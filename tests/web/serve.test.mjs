@@ -1,0 +1,63 @@
+// The page's file server: right types for the browser, nothing outside its folder.
+import assert from 'node:assert/strict';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { resolveRequest, startServer } from './serve.mjs';
+
+describe('web: the page server', () => {
+  let root;
+  let server;
+  let base;
+  before(async () => {
+    const parent = mkdtempSync(path.join(tmpdir(), 'zanthorel-serve-'));
+    root = path.join(parent, 'page');
+    mkdirSync(root);
+    writeFileSync(path.join(root, 'index.html'), '<!doctype html>');
+    writeFileSync(path.join(root, 'index.wasm'), Buffer.from([0, 0x61, 0x73, 0x6d]));
+    writeFileSync(path.join(parent, 'secret.txt'), 'outside the page');
+    server = await startServer({ root, host: '127.0.0.1', port: 0 });
+    base = `http://127.0.0.1:${server.address().port}`;
+  });
+  after(() => {
+    server?.close();
+    rmSync(path.dirname(root), { recursive: true, force: true });
+  });
+
+  test('web.serve_keeps_requests_inside_the_page_folder', () => {
+    const cases = [
+      ['/', path.join(root, 'index.html')],
+      ['/index.wasm?v=2', path.join(root, 'index.wasm')],
+      ['/../secret.txt', path.join(root, 'secret.txt')], // the URL itself drops the '..'
+      ['/..%2fsecret.txt', null],
+      ['/%2e%2e%2f%2e%2e%2fetc%2fpasswd', null],
+      ['/%E0%A4%A', null], // not decodable
+    ];
+    for (const [url, expected] of cases) assert.equal(resolveRequest(root, url), expected, url);
+  });
+
+  test('web.serve_answers_with_the_types_browsers_need', async () => {
+    const cases = [
+      ['/', 200, 'text/html; charset=utf-8'],
+      ['/index.wasm', 200, 'application/wasm'],
+      ['/index.data', 404, 'text/plain'],
+      ['/..%2fsecret.txt', 404, 'text/plain'],
+    ];
+    for (const [url, status, type] of cases) {
+      const response = await fetch(base + url);
+      assert.equal(response.status, status, url);
+      assert.equal(response.headers.get('content-type'), type, url);
+      await response.arrayBuffer();
+    }
+  });
+
+  test('web.serve_sends_an_unchanged_file_only_once', async () => {
+    const first = await fetch(base + '/index.wasm');
+    await first.arrayBuffer();
+    const since = first.headers.get('last-modified');
+    const again = await fetch(base + '/index.wasm', { headers: { 'If-Modified-Since': since } });
+    assert.equal(again.status, 304);
+    assert.equal((await again.arrayBuffer()).byteLength, 0);
+  });
+});
