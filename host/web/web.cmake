@@ -52,7 +52,7 @@ add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/compat/floating_fr
 # What the page's files look like to the game (see host/web/browser_host.cpp).
 set(ZANTHOREL_CONTENT_DIR "/content")
 
-foreach(dir engine skeleton game host)
+foreach(dir catalogue engine skeleton game host)
   add_subdirectory(${dir})
 endforeach()
 add_subdirectory(host/web)
