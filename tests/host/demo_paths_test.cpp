@@ -150,6 +150,15 @@ struct Region {
 constexpr Region kLeftBand{0, 0, 200, 768};
 constexpr Region kMiddle{384, 288, 640, 480};
 
+// Page indicators, window pixels: fruits at x = 362 + 50 (k - 1), vegetables at 437 + 50 (k - 1).
+constexpr int kIndicatorY = 768 - 124;
+int fruitIndicatorX(int k) {
+    return 362 + 50 * (k - 1);
+}
+int vegetableIndicatorX(int k) {
+    return 437 + 50 * (k - 1);
+}
+
 class DemoPaths : public testing::Test {
 protected:
     void SetUp() override {
@@ -255,6 +264,21 @@ protected:
         }
     }
 
+    // On a first visit the selection opens on its last page and glides back a page every
+    // 0.5 s from 1.0 s, each glide taking 0.3 s: one probe on each page.
+    void probeIntro(double built, int pages) {
+        for (int i = 0; i < pages; ++i)
+            probe("intro_" + std::to_string(i), built + (i == 0 ? 0.4 : 0.5 + 0.5 * i + 0.35));
+    }
+    void expectIntro(int pages, int (*indicatorX)(int)) const {
+        for (int i = 0; i < pages; ++i) {
+            const Frame intro = shot("intro_" + std::to_string(i));
+            for (int k = 1; k <= pages; ++k)
+                EXPECT_EQ(intro.isGold(indicatorX(k), kIndicatorY), k == pages - i)
+                    << "intro step " << i << ", indicator " << k;
+        }
+    }
+
     static std::vector<double> timesOf(const std::vector<TraceLine>& trace, const std::string& kind,
                                        const std::string& details) {
         std::vector<double> times;
@@ -274,20 +298,13 @@ protected:
     std::string extra_;
 };
 
-// Page indicators, window pixels: fruits at x = 362 + 50 (k - 1), vegetables at 437 + 50 (k - 1).
-constexpr int kIndicatorY = 768 - 124;
-int fruitIndicatorX(int k) {
-    return 362 + 50 * (k - 1);
-}
-int vegetableIndicatorX(int k) {
-    return 437 + 50 * (k - 1);
-}
-
 TEST_F(DemoPaths, FruitPathFromHomeToAppleAndBack) {
     probeChanges(kFruitPath);
+    probeIntro(sceneTime(kFruitPath[2]), 5);
     probe("selection_again", 28.5); // the menu brings back the page last used: page 1
     const std::vector<TraceLine> trace = play("demo.script");
     expectPath(trace, kFruitPath);
+    expectIntro(5, fruitIndicatorX);
 
     // Level 1 is Apple: its name is spoken when it is complete and again on the tap at 25.0.
     const std::vector<double> name = playsOf(trace, "Fruits_English_1.mp3");
@@ -307,11 +324,7 @@ TEST_F(DemoPaths, FruitPathFromHomeToAppleAndBack) {
 
 TEST_F(DemoPaths, VegetablePathAfterHardWithThreeGingersAndTheAd) {
     probeChanges(kVegetablePath);
-    // The intro: built at 7.5 on page 4, then pages 3, 2 and 1 every 0.5 s from 8.5.
-    const double built = sceneTime(kVegetablePath[2]);
-    const int introPages[] = {4, 3, 2, 1};
-    for (int i = 0; i < 4; ++i)
-        probe("intro_" + std::to_string(i), built + (i == 0 ? 0.4 : 1.0 + 0.5 * (i - 1) + 0.35));
+    probeIntro(sceneTime(kVegetablePath[2]), 4);
     // A tap on the first button at 2.9 s, before the screen takes touches at 3.0 s: nothing.
     addInput("10.4 down 149 268");
     addInput("10.45 up 149 268");
@@ -322,12 +335,7 @@ TEST_F(DemoPaths, VegetablePathAfterHardWithThreeGingersAndTheAd) {
     const std::vector<TraceLine> trace = play("vegetables.script");
     expectPath(trace, kVegetablePath);
 
-    for (int i = 0; i < 4; ++i) {
-        const Frame intro = shot("intro_" + std::to_string(i));
-        for (int k = 1; k <= 4; ++k)
-            EXPECT_EQ(intro.isGold(vegetableIndicatorX(k), kIndicatorY), k == introPages[i])
-                << "intro step " << i << ", indicator " << k;
-    }
+    expectIntro(4, vegetableIndicatorX);
     // Two swipes reach page 3, and each return by the menu opens on it again.
     for (const char* name : {"page_3", "return_1", "return_3"}) {
         const Frame page = shot(name);
