@@ -67,8 +67,9 @@ void Menu::onTouchEnded(Touch* touch) {
     selectedItem_ = nullptr;
     if (!item) return;
     item->unselected();
-    // The release point counts, even when no move event reported the finger leaving.
-    if (itemForTouch(touch) == item) item->activate();
+    // The release point counts, even when no move event reported the finger leaving. A menu
+    // switched off while the finger was down (a choice made elsewhere) activates nothing.
+    if (enabled_ && itemForTouch(touch) == item) item->activate();
 }
 
 void Menu::onTouchCancelled(Touch* touch) {

@@ -88,6 +88,25 @@ TEST_F(MenuTest, DisabledItemDisabledMenuAndInvisibleMenuTakeNoTouch) {
     }
 }
 
+// Another finger's choice switches the menu (or the item) off while this finger holds it.
+TEST_F(MenuTest, SwitchedOffWhileHeldTheReleaseActivatesNothing) {
+    const std::function<void()> states[] = {
+        [this] { menu_->setEnabled(false); },
+        [this] { item_->setEnabled(false); },
+    };
+    for (const auto& disable : states) {
+        item_->setEnabled(true);
+        menu_->setEnabled(true);
+        ze::touchDown({210, 205});
+        ze::stepFrames(1);
+        disable();
+        ze::touchUp({210, 205});
+        ze::stepFrames(1);
+        EXPECT_TRUE(clicked_.empty());
+        EXPECT_FALSE(item_->isSelected());
+    }
+}
+
 TEST_F(MenuTest, TouchBesideTheItemsIsLeftToTheScreen) {
     ze::tap({600, 600});
     ze::stepFrames(1);

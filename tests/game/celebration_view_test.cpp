@@ -147,7 +147,7 @@ TEST_F(CelebrationView, ThePlacementSparkleSpreadsOverAboutAPartsArea) {
     ASSERT_NE(play, nullptr);
     stepTo(4.2);
     snapPart(0);
-    up(play->Part_Position[0]);
+    fingerUp(play->Part_Position[0]);
     const ze::Vec2 home = play->Part_Position[0];
     // At the height of the burst, a little after it fires (0.3 s after the snap).
     stepFor(0.3 + 0.25);

@@ -103,12 +103,6 @@ fs::path writeFixtures() {
     return dir;
 }
 
-ze::Vec2 toView(ze::Vec2 design) {
-    const ze::Size frame = ze::director().getFrameSize();
-    return {design.x * frame.width / kDesignSize.width,
-            (kDesignSize.height - design.y) * frame.height / kDesignSize.height};
-}
-
 } // namespace
 
 const std::string& fixtureContentDir() {
@@ -140,6 +134,48 @@ void resetGameState() {
     level_count_veggie = 0;
     LanguageID = 10;
     s = {};
+}
+
+// ---- Fingers
+
+namespace {
+
+ze::Vec2 toView(ze::Vec2 design) {
+    return ze::director().convertToUI(design);
+}
+
+} // namespace
+
+void fingerDown(ze::Vec2 point, int finger) {
+    ze::touchDown(toView(point), finger);
+    ze::stepFrames(1);
+}
+
+void fingerMove(ze::Vec2 point, int finger) {
+    ze::touchMove(toView(point), finger);
+    ze::stepFrames(1);
+}
+
+void fingerUp(ze::Vec2 point, int finger) {
+    ze::touchUp(toView(point), finger);
+    ze::stepFrames(1);
+}
+
+void fingerCancel(ze::Vec2 point, int finger) {
+    ze::queueTouchCancelled(finger, toView(point));
+    ze::stepFrames(1);
+}
+
+void tapAt(ze::Vec2 point, int finger) {
+    fingerDown(point, finger);
+    fingerUp(point, finger);
+}
+
+void stroke(std::initializer_list<ze::Vec2> points, int finger) {
+    fingerDown(*points.begin(), finger);
+    for (const ze::Vec2* p = points.begin() + 1; p < points.end(); ++p)
+        fingerMove(*p, finger);
+    fingerUp(*(points.end() - 1), finger);
 }
 
 // ---- Picture
@@ -323,34 +359,9 @@ void PlayAreaTest::stepFor(double seconds) {
     stepTo(elapsed() + seconds);
 }
 
-void PlayAreaTest::down(ze::Vec2 point, int finger) {
-    ze::touchDown(toView(point), finger);
-    ze::stepFrames(1);
-}
-
-void PlayAreaTest::move(ze::Vec2 point, int finger) {
-    ze::touchMove(toView(point), finger);
-    ze::stepFrames(1);
-}
-
-void PlayAreaTest::up(ze::Vec2 point, int finger) {
-    ze::touchUp(toView(point), finger);
-    ze::stepFrames(1);
-}
-
-void PlayAreaTest::cancel(ze::Vec2 point, int finger) {
-    ze::queueTouchCancelled(finger, toView(point));
-    ze::stepFrames(1);
-}
-
-void PlayAreaTest::tapAt(ze::Vec2 point) {
-    ze::tap(toView(point));
-    ze::stepFrames(1);
-}
-
 void PlayAreaTest::dragPart(int i, ze::Vec2 at) {
-    down(screen()->Fruit_Part[i]->getPosition());
-    move({at.x, at.y - 100});
+    fingerDown(screen()->Fruit_Part[i]->getPosition());
+    fingerMove({at.x, at.y - 100});
 }
 
 void PlayAreaTest::snapPart(int i) {
@@ -362,7 +373,7 @@ double PlayAreaTest::completePuzzle() {
     for (int i = 0; i < zanthorel::Current_Level_Part; ++i) {
         snapPart(i);
         lastSnap = now();
-        up(screen()->Part_Position[i]);
+        fingerUp(screen()->Part_Position[i]);
     }
     return lastSnap;
 }

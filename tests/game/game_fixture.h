@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,18 @@ inline constexpr float kCharacterSide = 200; // the character's only attachment,
 inline constexpr ze::Color3B kBackgroundColour{40, 80, 160};
 inline constexpr ze::Color3B kHelpButtonColour{250, 200, 0};
 inline constexpr ze::Color3B kGearColour{255, 0, 255};
+
+// One finger in design coordinates (y up), as the running screen sees it; each
+// is dispatched with the next frame, which these run. Several fingers may be
+// down at once, each under its own number.
+void fingerDown(ze::Vec2 point, int finger = 0);
+void fingerMove(ze::Vec2 point, int finger = 0);
+void fingerUp(ze::Vec2 point, int finger = 0);
+void fingerCancel(ze::Vec2 point, int finger = 0); // the system takes the touch away
+// A child's tap: down in one frame, up in the next.
+void tapAt(ze::Vec2 point, int finger = 0);
+// Down at the first point, a move to each point between, up at the last.
+void stroke(std::initializer_list<ze::Vec2> points, int finger = 0);
 
 // Puts every game global back to its value at process start.
 void resetGameState();
@@ -118,13 +131,6 @@ protected:
     double elapsed() const;
     void stepTo(double secondsSinceBuild);
     void stepFor(double seconds);
-
-    // One finger, in design coordinates (y up); dispatched with the next frame, which these run.
-    void down(ze::Vec2 point, int finger = 0);
-    void move(ze::Vec2 point, int finger = 0);
-    void up(ze::Vec2 point, int finger = 0);
-    void cancel(ze::Vec2 point, int finger = 0); // the system takes the touch away
-    void tapAt(ze::Vec2 point);
 
     // Picks part i up where it lies and drags it so that the part sits at `at`.
     void dragPart(int i, ze::Vec2 at);

@@ -52,14 +52,14 @@ TEST_P(LevelCategoryChoice, IsMadeOnce) {
     const ze::Vec2 rest = c.fruits ? kFruits : kVegetables;
     const ze::Vec2 other = c.fruits ? kVegetables : kFruits;
     // Touch the picture where it is now (it may still be sliding in).
-    down(picture->getPosition());
+    fingerDown(picture->getPosition());
     EXPECT_EQ(screen->Chosen_Category, c.fruits ? 1 : 2);
     EXPECT_EQ(picture->getPosition(), rest);
     EXPECT_FLOAT_EQ(picture->getRotation(), 0);
     EXPECT_FALSE(screen->isTouchEnabled());
     EXPECT_FALSE(screen->Back_Menu->isEnabled());
     EXPECT_EQ(screen->Particles->Particle_Position, c.fruits ? ze::Vec2(266, 396) : ze::Vec2(749, 396));
-    up(rest);
+    fingerUp(rest);
     const double chosen = now() - 2.0 / 60;
 
     tapAt(other);
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, LevelCategoryChoice,
 TEST_F(LevelCategoryTest, AnEarlyChoiceCancelsTheWobble) {
     Level_Category* screen = open();
     stepFor(0.6);
-    down(screen->Fruits_Picture->getPosition());
+    fingerDown(screen->Fruits_Picture->getPosition());
     stepFor(0.15); // past the 0.7 s at which the wobbles start
     EXPECT_FLOAT_EQ(screen->Fruits_Picture->getRotation(), 0);
     EXPECT_NE(screen->Vegetables_Picture->getRotation(), 0);
@@ -134,7 +134,7 @@ TEST_F(LevelCategoryTest, TallPhoneLayout) {
     EXPECT_FLOAT_EQ(screen->Back_Menu->getPositionX(), 100 - 120);
     // Touches still land on the pictures of the compressed screen.
     stepFor(1.0);
-    down(screen->convertToWorldSpace(kVegetables));
+    fingerDown(screen->convertToWorldSpace(kVegetables));
     EXPECT_EQ(screen->Chosen_Category, 2);
 }
 

@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, LevelTypeModes,
 TEST_F(LevelTypeTest, TwoFingersOnBothModesChooseOne) {
     open();
     stepFor(1.0);
-    down(kEasy, 0);
-    down(kHard, 1);
-    up(kHard, 1);
-    up(kEasy, 0);
+    fingerDown(kEasy, 0);
+    fingerDown(kHard, 1);
+    fingerUp(kHard, 1);
+    fingerUp(kEasy, 0);
     EXPECT_TRUE(zanthorel::isEasy);
     stepFor(0.3);
     EXPECT_EQ(tracedSince("scene", 0), (std::vector<std::string>{"Level_Type", "Level_Category"}));
@@ -119,12 +119,12 @@ TEST_F(LevelTypeTest, TallPhonePressedBackground) {
     ASSERT_NE(pressed, nullptr);
     EXPECT_EQ(pressed->getTexture()->getName(), "backgrounds_ipad.png");
     const ze::Vec2 field{512, 80}; // below the buttons
-    down(field);
+    fingerDown(field);
     EXPECT_TRUE(pressed->isVisible());
     EXPECT_FALSE(screen->Background->getNormalImage()->isVisible());
     stepFor(0.5);
     EXPECT_TRUE(pressed->isVisible());
-    up(field);
+    fingerUp(field);
     EXPECT_FALSE(pressed->isVisible());
     EXPECT_TRUE(screen->Background->getNormalImage()->isVisible());
     EXPECT_EQ(tracedSince("scene", 0), std::vector<std::string>{"Level_Type"});

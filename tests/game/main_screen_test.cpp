@@ -125,11 +125,11 @@ TEST_F(MainScreenTest, ThePlayButtonLeadsOnOnce) {
     MainScreen* home = open();
     stepUntil(2.0);
     const std::size_t children = home->getChildren().size();
-    down(kPlayButton);
+    fingerDown(kPlayButton);
     const double pressed = now();
     EXPECT_FALSE(home->isTouchEnabled());
     EXPECT_EQ(home->getChildren().size(), children + 2); // the leaves and the sack
-    up(kPlayButton);
+    fingerUp(kPlayButton);
     stepFor(0.3);
     tapAt(kPlayButton);
     tapAt(kSoundButton);

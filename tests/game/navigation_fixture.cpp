@@ -17,10 +17,6 @@ namespace {
 constexpr int kDarkBrightness = 40;
 constexpr double kFrame = 1.0 / 60;
 
-ze::Vec2 toView(ze::Vec2 design) {
-    return ze::director().convertToUI(design);
-}
-
 } // namespace
 
 void NavigationTest::SetUp() {
@@ -43,21 +39,6 @@ void NavigationTest::stepFor(double seconds) {
 void NavigationTest::stepUntil(double time) {
     while (now() < time - 1e-6)
         ze::stepFrames(1);
-}
-
-void NavigationTest::down(ze::Vec2 point, int finger) {
-    ze::touchDown(toView(point), finger);
-    ze::stepFrames(1);
-}
-
-void NavigationTest::up(ze::Vec2 point, int finger) {
-    ze::touchUp(toView(point), finger);
-    ze::stepFrames(1);
-}
-
-void NavigationTest::tapAt(ze::Vec2 point) {
-    down(point);
-    up(point);
 }
 
 void NavigationTest::backKey() {

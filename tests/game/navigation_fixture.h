@@ -44,10 +44,7 @@ protected:
     // Steps until the clock reads `time` (simulated seconds since the engine started).
     void stepUntil(double time);
 
-    // One finger in design coordinates (y up); each runs the frame that dispatches it.
-    void down(ze::Vec2 point, int finger = 0);
-    void up(ze::Vec2 point, int finger = 0);
-    void tapAt(ze::Vec2 point);
+    // The back key, dispatched with the frame this runs.
     void backKey();
 
     // The first scene that entered at or after `since`, stepping at most `within` seconds

@@ -100,7 +100,7 @@ TEST_P(EachCategory, BuildsItsOwnLevelFromItsCatalogueAndPictures) {
 
     stepTo(kPlayStarts);
     const double touched = now();
-    down(play->Fruit_Part[0]->getPosition());
+    fingerDown(play->Fruit_Part[0]->getPosition());
     EXPECT_EQ(play->Selected_Part, 0);
     EXPECT_EQ(soundsSince(touched), std::vector<std::string>{c.tapSound});
 }

@@ -48,7 +48,7 @@ TEST_F(PlayAreaTest, SnapsBeforeTheInstructionEndsGetNoPraise) {
     const double start = now();
     for (int i = 0; i < 4; ++i) {
         snapPart(i);
-        up(play->Part_Position[i]);
+        fingerUp(play->Part_Position[i]);
     }
     ASSERT_LT(elapsed(), 4.0);
     for (const std::string& sound : soundsSince(start))
@@ -84,7 +84,7 @@ TEST_F(PlayAreaTest, FourOfFivePartsDoNotFinishThePuzzle) {
     stepTo(kPlayStarts);
     for (int i = 0; i < 4; ++i) {
         snapPart(i);
-        up(play->Part_Position[i]);
+        fingerUp(play->Part_Position[i]);
     }
     stepFor(2.0);
     EXPECT_FALSE(play->isLevelComplete);
@@ -98,7 +98,7 @@ TEST_F(PlayAreaTest, TheLastSnapRunsTheCompletionTimeline) {
     stepTo(kGateOpen + 1.6); // any praise of earlier snaps has ended
     for (int i = 0; i < 4; ++i) {
         snapPart(i);
-        up(play->Part_Position[i]);
+        fingerUp(play->Part_Position[i]);
     }
     stepFor(1.6);
     const std::size_t earlierBursts = bursts(*play->Particles).size();
@@ -109,7 +109,7 @@ TEST_F(PlayAreaTest, TheLastSnapRunsTheCompletionTimeline) {
     EXPECT_EQ(zanthorel::level_count, 1);
     EXPECT_FALSE(play->Help_Button->isVisible());
     EXPECT_EQ(play->Help_Button->getPosition(), ze::Vec2(10000, 10000));
-    up(play->Part_Position[4]);
+    fingerUp(play->Part_Position[4]);
 
     // One burst only: the completion burst at the top centre, 0.3 s after the snap.
     stepTo(snap - buildTime_ + 0.25);

@@ -65,20 +65,20 @@ TEST_F(PlayAreaTest, APartLetGoOutsideTheSquareFliesBackAndCannotBeCaughtOnTheWa
     const ze::Vec2 home = play->Part_Position[0];
     dragPart(0, home + ze::Vec2(-21, 0));
     EXPECT_FALSE(play->Setting_Panel->isVisible());
-    up(home);
+    fingerUp(home);
     EXPECT_EQ(play->Selected_Part, -1);
     EXPECT_TRUE(play->Setting_Panel->isVisible());
     EXPECT_FALSE(play->Part_Placed[0]);
 
     stepFor(0.1);
-    down(play->Fruit_Part[0]->getPosition());
+    fingerDown(play->Fruit_Part[0]->getPosition());
     EXPECT_EQ(play->Selected_Part, -1);
-    up(play->Fruit_Part[0]->getPosition());
+    fingerUp(play->Fruit_Part[0]->getPosition());
 
     stepFor(0.2);
     EXPECT_EQ(play->Fruit_Part[0]->getPosition(), play->Part_Start_Position[0]);
     EXPECT_EQ(play->Fruit_Part[0]->numberOfRunningActions(), 0u);
-    down(play->Part_Start_Position[0]);
+    fingerDown(play->Part_Start_Position[0]);
     EXPECT_EQ(play->Selected_Part, 0);
 }
 
@@ -86,9 +86,9 @@ TEST_F(PlayAreaTest, APlacedPartIsNeverPickedAgain) {
     PlayArea* play = open(18);
     stepTo(kPlayStarts);
     snapPart(1);
-    up(play->Part_Position[1]);
+    fingerUp(play->Part_Position[1]);
     stepFor(0.3);
-    down(play->Part_Position[1]);
+    fingerDown(play->Part_Position[1]);
     EXPECT_EQ(play->Selected_Part, -1);
     EXPECT_EQ(play->Fruit_Part[1]->getZOrder(), 10);
 }
@@ -100,7 +100,7 @@ TEST_F(PlayAreaTest, OverlappingPartsGiveTheLowerIndex) {
     const ze::Vec2 both{856, 530};
     ASSERT_TRUE(play->Fruit_Part[2]->getBoundingBox().containsPoint(both));
     ASSERT_TRUE(play->Fruit_Part[3]->getBoundingBox().containsPoint(both));
-    down(both);
+    fingerDown(both);
     EXPECT_EQ(play->Selected_Part, 2);
     EXPECT_EQ(play->Fruit_Part[2]->getPosition(), both + ze::Vec2(0, 100));
 }
@@ -109,19 +109,19 @@ TEST_F(PlayAreaTest, HoldingTheHelpButtonShowsTheWholeFruitUntilTheFingerLifts) 
     PlayArea* play = open(1);
     const ze::Vec2 help{44, 714};
     stepTo(2.1);
-    down(help); // not usable before 2.2 s
+    fingerDown(help); // not usable before 2.2 s
     EXPECT_EQ(play->Selected_Part, -1);
-    up(help);
+    fingerUp(help);
 
     stepTo(kPlayStarts);
     const double pressed = now();
-    down(help);
+    fingerDown(help);
     EXPECT_EQ(play->Selected_Part, PlayArea::kHelpHeld);
     EXPECT_TRUE(play->Whole_Fruit->isVisible());
     EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{"other button.mp3"});
     EXPECT_GT(play->Help_Button->numberOfRunningActions(), 0u);
 
-    up(help);
+    fingerUp(help);
     EXPECT_FALSE(play->Whole_Fruit->isVisible());
     EXPECT_EQ(play->Selected_Part, -1);
 }
@@ -134,19 +134,19 @@ TEST_F(PlayAreaTest, APickedPartIsDrawnOverEveryPartPlacedBefore) {
     ze::Sprite* part = play->Fruit_Part[0];
     part->setColor({0, 255, 0}); // tell it apart from the others on the screen
     const ze::Vec2 start = play->Part_Start_Position[0];
-    down(start);
-    up(start);
+    fingerDown(start);
+    fingerUp(start);
     stepFor(0.35);
     for (int i : {1, 2}) {
         snapPart(i);
-        up(play->Part_Position[i]);
+        fingerUp(play->Part_Position[i]);
     }
     stepFor(0.25);
 
-    down(start);
+    fingerDown(start);
     ASSERT_EQ(play->Selected_Part, 0);
     const ze::Vec2 overPart1 = play->Part_Position[1];
-    move(overPart1 - ze::Vec2(0, 100));
+    fingerMove(overPart1 - ze::Vec2(0, 100));
     ASSERT_EQ(part->getPosition(), overPart1);
 
     const auto& children = play->getChildren();
@@ -215,10 +215,10 @@ TEST_P(TwoFingers, OnlyTheFingerHoldingAPartMovesOrDropsIt) {
     for (const FingerStep& step : c.steps) {
         const ze::Vec2 point = at(step.spot);
         switch (step.phase) {
-        case Phase::Down: down(point, step.finger); break;
-        case Phase::Move: move(point, step.finger); break;
-        case Phase::Up: up(point, step.finger); break;
-        case Phase::Cancel: cancel(point, step.finger); break;
+        case Phase::Down: fingerDown(point, step.finger); break;
+        case Phase::Move: fingerMove(point, step.finger); break;
+        case Phase::Up: fingerUp(point, step.finger); break;
+        case Phase::Cancel: fingerCancel(point, step.finger); break;
         }
     }
     EXPECT_EQ(play->Selected_Part, c.held);
@@ -275,11 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlayAreaTest, TappingAPartCutsTheHelpButtonClick) {
     PlayArea* play = open(1);
     stepTo(kPlayStarts);
-    down({44, 714});
-    up({44, 714});
+    fingerDown({44, 714});
+    fingerUp({44, 714});
     const std::string click = soundId("other button.mp3");
     const double tapped = now();
-    down(play->Part_Start_Position[0]);
+    fingerDown(play->Part_Start_Position[0]);
     EXPECT_EQ(tracedSince("stop", tapped), std::vector<std::string>{click});
     EXPECT_EQ(soundsSince(tapped), std::vector<std::string>{"fruit tap.mp3"});
 }

@@ -20,10 +20,10 @@ TEST_F(PlayAreaTest, ALevelWithoutAnyFilesIsStillPlayable) {
     stepTo(4.2); // after the instruction, so that the name is spoken at the end
     for (int i = 0; i < zanthorel::Current_Level_Part; ++i) {
         // An empty picture is hit only on its very position.
-        down(play->Fruit_Part[i]->getPosition());
+        fingerDown(play->Fruit_Part[i]->getPosition());
         ASSERT_EQ(play->Selected_Part, i);
-        move(play->Part_Position[i] - ze::Vec2(0, 100));
-        up(play->Part_Position[i]);
+        fingerMove(play->Part_Position[i] - ze::Vec2(0, 100));
+        fingerUp(play->Part_Position[i]);
     }
     EXPECT_TRUE(play->isLevelComplete);
     stepFor(3);

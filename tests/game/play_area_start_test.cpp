@@ -111,17 +111,17 @@ TEST_F(PlayAreaTest, FollowsTheOpeningTimeline) {
 TEST_F(PlayAreaTest, APartIsPickedOnlyOnceItHasLanded) {
     PlayArea* play = open(1);
     stepTo(1.0);
-    down(play->Part_Position[0]); // the whole fruit still covers the parts
+    fingerDown(play->Part_Position[0]); // the whole fruit still covers the parts
     EXPECT_EQ(play->Selected_Part, -1);
-    up(play->Part_Position[0]);
+    fingerUp(play->Part_Position[0]);
 
     stepTo(1.8);
-    down(play->Fruit_Part[0]->getPosition()); // still flying out
+    fingerDown(play->Fruit_Part[0]->getPosition()); // still flying out
     EXPECT_EQ(play->Selected_Part, -1);
-    up(play->Fruit_Part[0]->getPosition());
+    fingerUp(play->Fruit_Part[0]->getPosition());
 
     stepTo(2.1);
-    down(play->Part_Start_Position[0]);
+    fingerDown(play->Part_Start_Position[0]);
     EXPECT_EQ(play->Selected_Part, 0);
     EXPECT_EQ(play->Pick_Position, play->Part_Start_Position[0]);
     EXPECT_EQ(play->Fruit_Part[0]->getZOrder(), 10);

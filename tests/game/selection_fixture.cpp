@@ -31,12 +31,6 @@ void writeButtons(const fs::path& dir, const char* pattern, int count, ze::Color
     }
 }
 
-ze::Vec2 toView(ze::Vec2 design) {
-    const ze::Size frame = ze::director().getFrameSize();
-    const ze::Size area = ze::director().getDesignSize();
-    return {design.x * frame.width / area.width, (area.height - design.y) * frame.height / area.height};
-}
-
 } // namespace
 
 const std::string& selectionContentDir() {
@@ -58,28 +52,6 @@ const std::string& selectionContentDir() {
         return path.string();
     }();
     return dir;
-}
-
-void fingerDown(ze::Vec2 point, int finger) {
-    ze::touchDown(toView(point), finger);
-    ze::stepFrames(1);
-}
-
-void fingerMove(ze::Vec2 point, int finger) {
-    ze::touchMove(toView(point), finger);
-    ze::stepFrames(1);
-}
-
-void fingerUp(ze::Vec2 point, int finger) {
-    ze::touchUp(toView(point), finger);
-    ze::stepFrames(1);
-}
-
-void stroke(std::initializer_list<ze::Vec2> points, int finger) {
-    fingerDown(*points.begin(), finger);
-    for (const ze::Vec2* p = points.begin() + 1; p < points.end(); ++p)
-        fingerMove(*p, finger);
-    fingerUp(*(points.end() - 1), finger);
 }
 
 // ---- SelectionTest
@@ -134,8 +106,7 @@ ze::Vec2 SelectionTest::buttonCentre(int d) const {
 
 void SelectionTest::chooseButton(int d) {
     const ze::Vec2 at = buttonCentre(d);
-    fingerDown(at);
-    fingerUp(at);
+    tapAt(at);
     stepFor(1.0); // 0.5 s to the play screen, then its 0.3 s transition
 }
 

@@ -6,7 +6,6 @@
 #include "game/app/category.h"
 #include "game_fixture.h"
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -28,14 +27,6 @@ inline constexpr float kButtonHeight = 180;
 inline constexpr float kIndicatorSide = 40;
 inline constexpr ze::Size kMenuBackgroundSize{64, 48}; // "bg.png"
 inline constexpr ze::Size kPlayBackgroundSize{32, 32}; // "backgrounds_ipad.png"
-
-// One finger in design coordinates (y up); each is dispatched with the next
-// frame, which these run.
-void fingerDown(ze::Vec2 point, int finger = 0);
-void fingerMove(ze::Vec2 point, int finger = 0);
-void fingerUp(ze::Vec2 point, int finger = 0);
-// Down at the first point, a move to each point between, up at the last.
-void stroke(std::initializer_list<ze::Vec2> points, int finger = 0);
 
 class SelectionTest : public GameTest {
 protected:
