@@ -33,13 +33,10 @@ SDL_Renderer* sdlRenderer() {
     return ze::director().renderer()->sdl();
 }
 
-// Reading a pixel back makes the GL driver finish every queued command, so the time spent
-// rasterising is counted, not only the time spent queueing.
+// The GL driver finishes every queued command, so the time spent rasterising is counted, not
+// only the time spent queueing.
 void finishFrame() {
-    SDL_Rect pixel{0, 0, 1, 1};
-    Uint32 value = 0;
-    SDL_RenderReadPixels(sdlRenderer(), &pixel, SDL_PIXELFORMAT_RGBA32, &value, sizeof value);
-    benchmark::DoNotOptimize(value);
+    ze::director().renderer()->finish();
 }
 
 void updateOnly(benchmark::State& state) {

@@ -42,6 +42,7 @@ struct ValueOption {
 const Flag kFlags[] = {
     {"--fullscreen", &CliOptions::fullscreen},
     {"--headless", &CliOptions::headless},
+    {"--draw-every-frame", &CliOptions::drawEveryFrame},
     {"--hard", &CliOptions::hard},
     {"--help", &CliOptions::help},
 };
@@ -124,6 +125,7 @@ const char* usageText() {
            "  --size WxH          window size in pixels (default 1024x768), e.g. 1136x640\n"
            "  --fullscreen        full-screen window\n"
            "  --headless          no display: offscreen renderer, fixed 1/60 s steps, no real time\n"
+           "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
            "  --seed N            seed of the game's random numbers\n"
            "  --script FILE       replay the input events of FILE (see docs/headless.md)\n"
            "  --trace FILE        write what happens to FILE, one line per event\n"

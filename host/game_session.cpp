@@ -8,6 +8,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
+#include "engine/render/renderer.h"
 
 #include <filesystem>
 #include <fstream>
@@ -75,7 +76,11 @@ bool GameSession::frame(float dt) {
     const double now = ze::director().getTotalTime();
     applyDueEvents(now);
     if (quit_ || (endTime_ && now + kTimeTolerance >= *endTime_)) return false;
-    ze::director().step(dt);
+    ze::Director& director = ze::director();
+    director.update(dt);
+    if (drawing_ == Drawing::OnlyScreenshots) return true;
+    director.draw();
+    if (drawing_ == Drawing::EveryFrameFinished && director.renderer()) director.renderer()->finish();
     return true;
 }
 

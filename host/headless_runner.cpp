@@ -30,6 +30,8 @@ int runHeadless(const CliOptions& options) {
     config.backend = ze::RenderBackend::OffscreenGL;
     config.width = options.width;
     config.height = options.height;
+    session.setDrawing(options.drawEveryFrame ? GameSession::Drawing::EveryFrameFinished
+                                              : GameSession::Drawing::OnlyScreenshots);
     if (!session.start(config)) return kExitFailed;
     if (!options.until) session.setEndTime(std::max(kDefaultRunSeconds, session.lastScriptTime() + 1));
 

@@ -121,4 +121,11 @@ void Renderer::present() {
     SDL_RenderPresent(renderer_);
 }
 
+void Renderer::finish() {
+    flush();
+    SDL_Rect pixel{0, 0, 1, 1};
+    Uint32 value = 0;
+    SDL_RenderReadPixels(renderer_, &pixel, SDL_PIXELFORMAT_RGBA32, &value, sizeof value);
+}
+
 } // namespace ze

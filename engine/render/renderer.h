@@ -55,6 +55,9 @@ public:
     // Sends the pending batch to SDL.
     void flush();
     void present();
+    // Waits until the driver has executed every queued command (a one-pixel read-back), so
+    // queued frames never pile up in a driver that only draws on demand.
+    void finish();
 
     // SDL_RenderGeometry calls made since the counter was last reset (for tests and benchmarks).
     int getDrawCalls() const { return drawCalls_; }

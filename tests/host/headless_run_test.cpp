@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -78,6 +79,7 @@ protected:
             ("zanthorel_host_" + std::to_string(::getpid()) + "_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        out_ = dir_;
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -91,11 +93,11 @@ protected:
                                          "--script",
                                          (dir_ / "run.script").string(),
                                          "--trace",
-                                         (dir_ / "run.trace").string(),
+                                         (out_ / "run.trace").string(),
                                          "--shots",
                                          shots().string(),
                                          "--data-dir",
-                                         (dir_ / "data").string(),
+                                         (out_ / "data").string(),
                                          "--content-dir",
                                          contentDir_.string()};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -107,7 +109,7 @@ protected:
 
     std::vector<TraceLine> readTrace() {
         static const std::regex line(R"((\d+\.\d{3}) ([a-z_]+)(?: (.*))?)");
-        std::ifstream in(dir_ / "run.trace");
+        std::ifstream in(out_ / "run.trace");
         std::vector<TraceLine> lines;
         std::string text;
         double previous = 0;
@@ -129,7 +131,7 @@ protected:
         return lines;
     }
 
-    fs::path shots() const { return dir_ / "shots"; }
+    fs::path shots() const { return out_ / "shots"; }
 
     // The first line with this text, or nullptr.
     static const TraceLine* find(const std::vector<TraceLine>& trace, const std::string& text) {
@@ -145,6 +147,7 @@ protected:
     }
 
     fs::path dir_;
+    fs::path out_; // where a run writes its trace, shots and data: dir_ unless a test moves it
     fs::path contentDir_ = ZANTHOREL_CONTENT_DIR;
 };
 
@@ -281,3 +284,71 @@ TEST_F(HeadlessRun, GameRunTracesInTheKnownFormats) {
     EXPECT_LE(trace.back().time, 3.5);
 }
 #endif
+
+namespace {
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct DrawingCase {
+    const char* what;
+    std::vector<std::string> args;
+    const char* script;
+};
+
+} // namespace
+
+// A headless run draws only its screenshots; drawing and finishing every frame instead changes
+// neither the trace nor a single pixel of a screenshot (PNG files byte for byte).
+TEST_F(HeadlessRun, DrawingOnlyScreenshotsKeepsTraceAndShotsOfAFullyDrawnRun) {
+    std::vector<DrawingCase> cases = {
+        // Twirl, particles and the skeleton at work, a touch and a pause in between.
+        {"test scene", {"--scene", kTestScene},
+         "1 shot a\n2.5 down 100 668\n2.6 up 100 668\n3.6 shot b\n4 background\n4.2 shot c\n"
+         "4.5 foreground\n5.3 shot d\n5.5 quit\n"},
+#ifdef ZANTHOREL_HOST_HAS_GAME
+        // The split show, a drag across the board, then the back key's fade.
+        {"play screen", {"--scene", "PlayArea", "--level", "7", "--hard"},
+         "0.8 shot split\n2.4 shot scattered\n4 down 200 300\n4.2 move 400 350\n4.4 move 600 400\n"
+         "4.5 shot drag\n4.6 up 600 400\n5 back\n5.5 shot fade\n6.5 shot after\n7 quit\n"},
+#endif
+    };
+    for (const DrawingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> traces[2];
+        for (int everyFrame : {0, 1}) {
+            out_ = dir_ / (std::string(c.what) + (everyFrame ? " every frame" : " shots only"));
+            std::vector<std::string> args = c.args;
+            if (everyFrame) args.push_back("--draw-every-frame");
+            // Sound ids count on across the engines of one process: compare them from the run's first.
+            std::optional<long> firstId;
+            for (const TraceLine& line : run(c.script, args)) {
+                std::string text = line.text;
+                if (line.kind == "shot") text = "shot " + fs::path(line.details).filename().string();
+                if (line.kind == "sound" || line.kind == "stop") {
+                    const size_t at = text.rfind(' ') + 1;
+                    const long id = std::stol(text.substr(at));
+                    if (!firstId) firstId = id;
+                    text = text.substr(0, at) + std::to_string(id - *firstId);
+                }
+                traces[everyFrame].push_back(std::to_string(line.time) + " " + text);
+            }
+        }
+        EXPECT_EQ(traces[0], traces[1]);
+        const fs::path onlyShots = dir_ / (std::string(c.what) + " shots only") / "shots";
+        const fs::path everyFrame = dir_ / (std::string(c.what) + " every frame") / "shots";
+        const auto shotLines = std::count_if(traces[0].begin(), traces[0].end(), [](const std::string& t) {
+            return t.find(" shot ") != std::string::npos;
+        });
+        long shots = 0;
+        for (const auto& entry : fs::directory_iterator(everyFrame)) {
+            ++shots;
+            const fs::path name = entry.path().filename();
+            EXPECT_TRUE(fileBytes(entry.path()) == fileBytes(onlyShots / name)) << name;
+        }
+        EXPECT_GE(shots, 4);
+        EXPECT_EQ(shots, shotLines);
+    }
+}
