@@ -1,5 +1,7 @@
 #include "host/cli_options.h"
 
+#include "host/script.h"
+
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -68,7 +70,7 @@ const ValueOption kValueOptions[] = {
     {"--until",
      [](CliResult& r, const std::string& v) {
          double seconds = 0;
-         if (!parseNumber(v, seconds) || !(seconds >= 0)) return false;
+         if (!parseNumber(v, seconds) || !(seconds >= 0) || seconds > kMaxScriptSeconds) return false;
          r.options.until = seconds;
          return true;
      }},
@@ -130,7 +132,7 @@ const char* usageText() {
            "  --script FILE       replay the input events of FILE (see docs/headless.md)\n"
            "  --trace FILE        write what happens to FILE, one line per event\n"
            "  --shots DIR         folder for the script's screenshots (default: shots)\n"
-           "  --until SECONDS     stop after this many simulated seconds\n"
+           "  --until SECONDS     stop after this many simulated seconds (at most 86400)\n"
            "  --data-dir DIR      writable folder for settings and saved pictures\n"
            "                      (default: ~/.local/share/zanthorel)\n"
            "  --content-dir DIR   folder the game's resources are read from\n"

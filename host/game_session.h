@@ -41,6 +41,11 @@ public:
     enum class Drawing { Window, OnlyScreenshots, EveryFrameFinished };
     void setDrawing(Drawing drawing) { drawing_ = drawing; }
 
+    // Ends the run: releases the application, shuts the engine down and closes the trace.
+    // False, with a message on stderr, when a trace was asked for and not all of it could be
+    // written (the run must then not report success). The destructor does the same quietly.
+    bool close();
+
     void pause(PauseReason reason);
     void resume(PauseReason reason);
     void quit() { quit_ = true; }
@@ -63,6 +68,7 @@ private:
     Script script_;
     size_t nextEvent_ = 0;
     bool quit_ = false;
+    bool closed_ = false;
     std::optional<double> endTime_;
     Drawing drawing_ = Drawing::Window;
 };

@@ -37,7 +37,7 @@ int runHeadless(const CliOptions& options) {
 
     while (session.frame(ze::kFrameStep))
         if (quitRequested()) session.quit();
-    return kExitOk;
+    return session.close() ? kExitOk : kExitTraceLost;
 }
 
 } // namespace zanthorel::host

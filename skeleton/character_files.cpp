@@ -25,12 +25,6 @@ bool readTextFile(const std::string& name, std::string& text) {
     return true;
 }
 
-// The folder part of a resource name, with its trailing '/', or nothing.
-std::string folderOf(const std::string& name) {
-    const auto slash = name.find_last_of('/');
-    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
-
 Loaded<CharacterFiles> failure(const std::string& file, const std::string& cause) {
     return {{}, file + ": " + cause};
 }
@@ -46,7 +40,8 @@ Loaded<CharacterFiles> loadCharacterFiles(const std::string& skeletonFile, const
 
     CharacterFiles files;
     for (auto& page : atlas.value.pages) {
-        const std::string image = folderOf(atlasFile) + page.image;
+        const std::string image = ze::resolveBeside(atlasFile, page.image);
+        if (image.empty()) return failure(atlasFile, "page image '" + page.image + "' lies outside the content folder");
         auto texture = ze::textureCache().addImage(image);
         if (!texture) return failure(atlasFile, "page image '" + image + "' cannot be loaded");
         if (page.width == 0) {

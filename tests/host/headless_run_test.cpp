@@ -1,6 +1,7 @@
 // A scripted headless run of the real executable's code path, its trace checked line by line.
 #include "host/cli_options.h"
 #include "host/run_modes.h"
+#include "host/script.h"
 
 #include <gtest/gtest.h>
 
@@ -350,5 +351,42 @@ TEST_F(HeadlessRun, DrawingOnlyScreenshotsKeepsTraceAndShotsOfAFullyDrawnRun) {
         }
         EXPECT_GE(shots, 4);
         EXPECT_EQ(shots, shotLines);
+    }
+}
+
+// A script that is not a regular file, or too large to be one, is refused unread with one log
+// line (a device like /dev/zero would otherwise be read until memory runs out).
+TEST_F(HeadlessRun, ScriptThatIsNoRegularFileOrTooLargeIsRefused) {
+    fs::create_directories(dir_ / "folder.script");
+    std::ofstream(dir_ / "large.script") << std::string(static_cast<size_t>(kMaxScriptBytes), '#') << "\n1 quit\n";
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    const struct {
+        fs::path script;
+        std::string why;
+    } cases[] = {
+        {"/dev/zero", "is not a regular file"},
+        {dir_ / "folder.script", "is not a regular file"},
+        {dir_ / "large.script", tooLarge},
+    };
+    for (const auto& c : cases) {
+        CliResult parsed = parseCommandLine({"--headless", "--script", c.script.string(), "--trace",
+                                             (dir_ / "run.trace").string(), "--data-dir", (dir_ / "data").string(),
+                                             "--until", "0.5", "--scene", kTestScene});
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(runHeadless(parsed.options), kExitOk) << c.script;
+        auto trace = readTrace();
+        EXPECT_NE(find(trace, "log Script: " + c.script.string() + " " + c.why + ", running without it"), nullptr)
+            << c.script;
+        EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const TraceLine& t) { return t.kind == "log"; }), 1);
+    }
+}
+
+// A trace that cannot be written whole is an error: the run says so and does not exit with 0.
+TEST_F(HeadlessRun, TraceThatCannotBeWrittenFailsTheRun) {
+    for (const char* trace : {"/dev/full", "/dev/null/run.trace"}) {
+        CliResult parsed = parseCommandLine({"--headless", "--trace", trace, "--data-dir", (dir_ / "data").string(),
+                                             "--until", "0.5", "--scene", kTestScene});
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(runHeadless(parsed.options), kExitTraceLost) << trace;
     }
 }
