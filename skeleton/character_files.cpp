@@ -7,8 +7,6 @@
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 
-#include <SDL_render.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -48,7 +46,7 @@ Loaded<CharacterFiles> loadCharacterFiles(const std::string& skeletonFile, const
             page.width = texture->getWidth();
             page.height = texture->getHeight();
         }
-        if (!page.smooth) SDL_SetTextureScaleMode(texture->sdl(), SDL_ScaleModeNearest);
+        if (!page.smooth) texture->setSmooth(false);
         files.pages.push_back(std::move(texture));
     }
 

@@ -2,6 +2,10 @@
 
 #include "engine/render/texture.h"
 
+#include <SDL_render.h>
+
+#include <cstddef>
+
 namespace ze {
 
 namespace {
@@ -10,9 +14,13 @@ SDL_BlendMode toSdl(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Vertex vertex(const Affine& m, float x, float y, SDL_Color color, float u, float v) {
-    Vec2 p = m.apply(Vec2(x, y));
-    return {{p.x, p.y}, color, {u, v}};
+// Batches go to SDL as they are: our vertex has SDL's layout.
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, position) == offsetof(SDL_Vertex, position) &&
+              offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, texCoord) == offsetof(SDL_Vertex, tex_coord));
+
+Vertex vertex(const Affine& m, float x, float y, Color4B color, float u, float v) {
+    return {m.apply(Vec2(x, y)), color, {u, v}};
 }
 
 } // namespace
@@ -75,12 +83,12 @@ void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend) {
     batchBlend_ = blend;
 }
 
-void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, SDL_Color color,
-                        BlendMode blend, SDL_FRect uv, bool flipX) {
+void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, Color4B color,
+                        BlendMode blend, Rect uv, bool flipX) {
     prepareBatch(texture ? texture->sdl() : nullptr, blend);
-    float u0 = uv.x, u1 = uv.x + uv.w;
+    float u0 = uv.getMinX(), u1 = uv.getMaxX();
     if (flipX) std::swap(u0, u1);
-    float vTop = uv.y, vBottom = uv.y + uv.h; // texture rows run down, node y runs up
+    float vTop = uv.getMinY(), vBottom = uv.getMaxY(); // texture rows run down, node y runs up
     int base = static_cast<int>(vertices_.size());
     vertices_.push_back(vertex(transform, rect.getMinX(), rect.getMinY(), color, u0, vBottom));
     vertices_.push_back(vertex(transform, rect.getMaxX(), rect.getMinY(), color, u1, vBottom));
@@ -90,14 +98,13 @@ void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& 
         indices_.push_back(base + i);
 }
 
-void Renderer::drawTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount, const Affine& transform, BlendMode blend) {
     prepareBatch(texture ? texture->sdl() : nullptr, blend);
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < vertexCount; ++i) {
-        const SDL_Vertex& v = vertices[i];
-        vertices_.push_back(
-            vertex(transform, v.position.x, v.position.y, v.color, v.tex_coord.x, v.tex_coord.y));
+        const Vertex& v = vertices[i];
+        vertices_.push_back(vertex(transform, v.position.x, v.position.y, v.color, v.texCoord.x, v.texCoord.y));
     }
     for (int i = 0; i < indexCount; ++i)
         indices_.push_back(base + indices[i]);
@@ -109,7 +116,8 @@ void Renderer::flush() {
         SDL_SetTextureBlendMode(batchTexture_, toSdl(batchBlend_));
     else
         SDL_SetRenderDrawBlendMode(renderer_, toSdl(batchBlend_));
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+    SDL_RenderGeometry(renderer_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+                       static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     ++drawCalls_;
     vertices_.clear();

@@ -8,11 +8,14 @@
 #include "engine/core/affine.h"
 #include "engine/core/geometry.h"
 #include "engine/render/blend_mode.h"
-
-#include <SDL_render.h>
+#include "engine/render/vertex.h"
 
 #include <string>
 #include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
 
 namespace ze {
 
@@ -47,10 +50,10 @@ public:
     // ---- Drawing
     // A quad covering `rect` in node space; `uv` is the texture region in 0..1 (v down).
     // A null texture draws a plain colour.
-    void drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, SDL_Color color,
-                  BlendMode blend, SDL_FRect uv = {0, 0, 1, 1}, bool flipX = false);
+    void drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, Color4B color,
+                  BlendMode blend, Rect uv = Rect(0, 0, 1, 1), bool flipX = false);
     // Triangles in node space (positions in `vertices` are node coordinates).
-    void drawTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount, const Affine& transform, BlendMode blend);
     // Sends the pending batch to SDL.
     void flush();
@@ -70,7 +73,7 @@ private:
     std::string backendName_;
     Size designSize_{1024, 768};
     std::vector<SDL_Texture*> targets_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<Vertex> vertices_; // target pixels
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Alpha;

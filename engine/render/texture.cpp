@@ -43,6 +43,10 @@ Texture::Texture(SDL_Texture* texture, int width, int height, std::string name)
     : texture_(texture), width_(width), height_(height), name_(std::move(name)),
       generation_(g_liveGeneration) {}
 
+void Texture::setSmooth(bool smooth) {
+    SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
 Texture::~Texture() {
     if (generation_ != 0 && generation_ == g_liveGeneration) SDL_DestroyTexture(texture_);
 }

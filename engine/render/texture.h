@@ -24,6 +24,8 @@ public:
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     const std::string& getName() const { return name_; }
+    // Linear filtering (the default) or nearest, for pictures drawn pixel for pixel.
+    void setSmooth(bool smooth);
 
     // Called by the Renderer: textures of a destroyed renderer are already gone with it.
     static void rendererCreated();
