@@ -88,7 +88,10 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::flush() {
     Store& s = store();
     if (!s.dirty) return true;
-    if (!writeFileAtomically(settingsPath(), values().dump(2) + "\n")) {
+    // A string that is not UTF-8 (set by the program) is written with replacement characters
+    // instead of throwing.
+    const std::string text = values().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!writeFileAtomically(settingsPath(), text)) {
         log("ze: cannot write settings \"%s\"", settingsPath().c_str());
         return false;
     }
