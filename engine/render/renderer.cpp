@@ -4,6 +4,7 @@
 
 #include <SDL_render.h>
 
+#include <cmath>
 #include <cstddef>
 
 namespace ze {
@@ -11,7 +12,27 @@ namespace ze {
 namespace {
 
 SDL_BlendMode toSdl(BlendMode mode) {
-    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (mode) {
+    case BlendMode::Additive:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Opaque:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+// The whole picture covers the whole target, unturned and unscaled (a background at the
+// window's own size): every sample falls on a texel's centre, so nearest sampling gives exactly
+// what filtering would, for less work.
+bool coversTargetPixelForPixel(const Texture& texture, const Rect& rect, const Affine& m, Rect uv, Size target) {
+    if (m.b != 0 || m.c != 0 || uv != Rect(0, 0, 1, 1)) return false;
+    if (static_cast<float>(texture.getWidth()) != target.width ||
+        static_cast<float>(texture.getHeight()) != target.height)
+        return false;
+    const Rect covered = m.apply(rect);
+    return covered == Rect(0, 0, target.width, target.height);
 }
 
 // Batches go to SDL as they are: our vertex has SDL's layout.
@@ -77,15 +98,21 @@ void Renderer::setClipRect(const SDL_Rect* rect) {
     SDL_RenderSetClipRect(renderer_, rect);
 }
 
-void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend) {
-    if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
+void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest) {
+    if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_ || nearest != batchNearest_))
+        flush();
     batchTexture_ = texture;
     batchBlend_ = blend;
+    batchNearest_ = nearest;
 }
 
 void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, Color4B color,
                         BlendMode blend, Rect uv, bool flipX) {
-    prepareBatch(texture ? texture->sdl() : nullptr, blend);
+    // An opaque picture at full opacity needs no blending; pixel for pixel, no filtering.
+    const bool opaque = texture && texture->isOpaque() && color.a == 255 && blend == BlendMode::Alpha;
+    const bool nearest = opaque && texture->isSmooth() && !flipX &&
+                         coversTargetPixelForPixel(*texture, rect, transform, uv, getTargetSize());
+    prepareBatch(texture ? texture->sdl() : nullptr, opaque ? BlendMode::Opaque : blend, nearest);
     float u0 = uv.getMinX(), u1 = uv.getMaxX();
     if (flipX) std::swap(u0, u1);
     float vTop = uv.getMinY(), vBottom = uv.getMaxY(); // texture rows run down, node y runs up
@@ -112,13 +139,23 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
-    if (batchTexture_)
+    if (batchTexture_) {
         SDL_SetTextureBlendMode(batchTexture_, toSdl(batchBlend_));
-    else
+        // SDL reads a texture's filter when its queued commands run, not when they are queued.
+        if (batchNearest_) {
+            SDL_RenderFlush(renderer_);
+            SDL_SetTextureScaleMode(batchTexture_, SDL_ScaleModeNearest);
+        }
+    } else
         SDL_SetRenderDrawBlendMode(renderer_, toSdl(batchBlend_));
     SDL_RenderGeometry(renderer_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
                        static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    // Back to filtering for the picture's other uses.
+    if (batchNearest_) {
+        SDL_RenderFlush(renderer_);
+        SDL_SetTextureScaleMode(batchTexture_, SDL_ScaleModeLinear);
+    }
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();

@@ -67,7 +67,7 @@ public:
     void resetDrawCalls() { drawCalls_ = 0; }
 
 private:
-    void prepareBatch(SDL_Texture* texture, BlendMode blend);
+    void prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest = false);
 
     SDL_Renderer* renderer_;
     std::string backendName_;
@@ -77,6 +77,7 @@ private:
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Alpha;
+    bool batchNearest_ = false; // a smooth picture drawn pixel for pixel, sampled without filtering
     int drawCalls_ = 0;
 };
 

@@ -14,6 +14,25 @@ namespace {
 unsigned g_liveGeneration = 0;
 unsigned g_lastGeneration = 0;
 
+// True when no pixel of the surface lets anything through.
+bool isOpaqueSurface(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(format->format) || format->Amask == 0) return true;
+    if (format->BytesPerPixel != 4) return false;
+    bool opaque = true;
+    if (SDL_LockSurface(surface) != 0) return false;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 } // namespace
 
 void Texture::rendererCreated() {
@@ -36,7 +55,9 @@ std::shared_ptr<Texture> Texture::createFromSurface(SDL_Surface* surface, std::s
         return nullptr;
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_shared<Texture>(texture, surface->w, surface->h, std::move(name));
+    auto made = std::make_shared<Texture>(texture, surface->w, surface->h, std::move(name));
+    made->opaque_ = isOpaqueSurface(surface);
+    return made;
 }
 
 Texture::Texture(SDL_Texture* texture, int width, int height, std::string name)
@@ -44,6 +65,7 @@ Texture::Texture(SDL_Texture* texture, int width, int height, std::string name)
       generation_(g_liveGeneration) {}
 
 void Texture::setSmooth(bool smooth) {
+    smooth_ = smooth;
     SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 

@@ -26,6 +26,9 @@ public:
     const std::string& getName() const { return name_; }
     // Linear filtering (the default) or nearest, for pictures drawn pixel for pixel.
     void setSmooth(bool smooth);
+    bool isSmooth() const { return smooth_; }
+    // Every pixel fully opaque (known when made from a surface): drawn without blending.
+    bool isOpaque() const { return opaque_; }
 
     // Called by the Renderer: textures of a destroyed renderer are already gone with it.
     static void rendererCreated();
@@ -36,6 +39,8 @@ private:
     int width_, height_;
     std::string name_;
     unsigned generation_;
+    bool smooth_ = true;
+    bool opaque_ = false;
 };
 
 } // namespace ze

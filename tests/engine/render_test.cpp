@@ -134,6 +134,28 @@ TEST_F(RenderTest, ConsecutiveQuadsWithTheSameTextureAndBlendShareOneCall) {
     EXPECT_EQ(r.getDrawCalls(), 2);
 }
 
+// Fully opaque pictures are drawn without blending, which must look the same: a sprite made
+// translucent by its opacity, or a picture with transparent pixels, still blends.
+TEST_F(RenderTest, OpaquePicturesSkipBlendingOnlyWhereItLooksTheSame) {
+    writeSolidPng(dir_, "glass.png", 100, 100, {255, 0, 0, 128});
+    EXPECT_TRUE(ze::textureCache().addImage("blue.png")->isOpaque());
+    EXPECT_FALSE(ze::textureCache().addImage("glass.png")->isOpaque());
+    auto* white = layer_->addChild(ze::Sprite::create("white.png"));
+    white->setScale(4);
+    white->setPosition(200, 200);
+    auto* halfBlue = layer_->addChild(ze::Sprite::create("blue.png"));
+    halfBlue->setPosition(150, 200);
+    halfBlue->setOpacity(128);
+    auto* glass = layer_->addChild(ze::Sprite::create("glass.png"));
+    glass->setPosition(250, 200);
+    auto* blue = layer_->addChild(ze::Sprite::create("blue.png"));
+    blue->setPosition(200, 300);
+    auto shot = capture();
+    expectColor(shot->at(150, 768 - 200), {127, 127, 255, 255}, 1);
+    expectColor(shot->at(250, 768 - 200), {255, 127, 127, 255}, 1);
+    expectColor(shot->at(200, 768 - 300), {0, 0, 255, 255});
+}
+
 TEST_F(RenderTest, EachPictureIsDecodedOnceAndPurgeDropsOnlyUnusedOnes) {
     auto a = ze::Sprite::create("white.png");
     auto b = ze::Sprite::create("white.png");
