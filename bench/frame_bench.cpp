@@ -5,6 +5,7 @@
 //
 // Reproduce: LP_NUM_THREADS=2 build/bench/zanthorel_bench
 #include "bench/bench_scene.h"
+#include "bench/game_frames.h"
 #include "bench/raw_quads.h"
 
 #include "engine/core/director.h"
@@ -142,6 +143,10 @@ int main(int argc, char** argv) {
     raw.reset();
     ze::shutdownEngine();
     bench::freePictures(pictures);
+#ifdef ZANTHOREL_BENCH_GAME_CONTENT
+    if (!bench::printGameFrameRatios(ZANTHOREL_BENCH_GAME_CONTENT, kRatioFrames))
+        std::printf("game frames: the play screen could not be set up\n");
+#endif
     benchmark::Shutdown();
     return 0;
 }

@@ -23,16 +23,20 @@ SDL_BlendMode toSdl(BlendMode mode) {
     return SDL_BLENDMODE_BLEND;
 }
 
-// The whole picture covers the whole target, unturned and unscaled (a background at the
-// window's own size): every sample falls on a texel's centre, so nearest sampling gives exactly
-// what filtering would, for less work.
-bool coversTargetPixelForPixel(const Texture& texture, const Rect& rect, const Affine& m, Rect uv, Size target) {
-    if (m.b != 0 || m.c != 0 || uv != Rect(0, 0, 1, 1)) return false;
-    if (static_cast<float>(texture.getWidth()) != target.width ||
-        static_cast<float>(texture.getHeight()) != target.height)
-        return false;
+// A background: the picture lands unturned and unscaled on whole target pixels, and its opaque
+// inside (within its transparent border) covers the whole target. Every sample falls on a
+// texel's centre and the border lands outside the target, so drawing only the inside, without
+// blending or filtering, gives exactly the same pixels for far less work.
+bool isPixelForPixelBackground(const Texture& texture, const Rect& rect, const Affine& m, Rect uv, Size target) {
+    const int inset = texture.getOpaqueInset();
+    if (inset < 0 || m.b != 0 || m.c != 0 || m.a <= 0 || m.d >= 0 || uv != Rect(0, 0, 1, 1)) return false;
     const Rect covered = m.apply(rect);
-    return covered == Rect(0, 0, target.width, target.height);
+    const auto border = static_cast<float>(inset);
+    return covered.size.width == static_cast<float>(texture.getWidth()) &&
+           covered.size.height == static_cast<float>(texture.getHeight()) &&
+           covered.getMinX() == std::round(covered.getMinX()) && covered.getMinY() == std::round(covered.getMinY()) &&
+           covered.getMinX() + border <= 0 && covered.getMinY() + border <= 0 &&
+           covered.getMaxX() - border >= target.width && covered.getMaxY() - border >= target.height;
 }
 
 // Batches go to SDL as they are: our vertex has SDL's layout.
@@ -49,6 +53,8 @@ Vertex vertex(const Affine& m, float x, float y, Color4B color, float u, float v
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) backendName_ = info.name;
+    // The software renderer maps a part of a picture a pixel off; OpenGL maps it exactly.
+    exactSubPictures_ = backendName_.starts_with("opengl");
     vertices_.reserve(4096);
     indices_.reserve(6144);
     Texture::rendererCreated();
@@ -108,11 +114,26 @@ void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest)
 
 void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, Color4B color,
                         BlendMode blend, Rect uv, bool flipX) {
-    // An opaque picture at full opacity needs no blending; pixel for pixel, no filtering.
-    const bool opaque = texture && texture->isOpaque() && color.a == 255 && blend == BlendMode::Alpha;
-    const bool nearest = opaque && texture->isSmooth() && !flipX &&
-                         coversTargetPixelForPixel(*texture, rect, transform, uv, getTargetSize());
-    prepareBatch(texture ? texture->sdl() : nullptr, opaque ? BlendMode::Opaque : blend, nearest);
+    // An opaque picture at full opacity needs no blending; a background pixel for pixel, no
+    // filtering either, and only its opaque inside.
+    const bool blendsAsOpaque = texture && color.a == 255 && blend == BlendMode::Alpha;
+    if (blendsAsOpaque && exactSubPictures_ && texture->isSmooth() && !flipX &&
+        isPixelForPixelBackground(*texture, rect, transform, uv, getTargetSize())) {
+        const auto inset = static_cast<float>(texture->getOpaqueInset());
+        const auto w = static_cast<float>(texture->getWidth()), h = static_cast<float>(texture->getHeight());
+        const float insetX = inset * rect.size.width / w, insetY = inset * rect.size.height / h; // node units
+        const Rect inside(rect.getMinX() + insetX, rect.getMinY() + insetY, rect.size.width - 2 * insetX,
+                          rect.size.height - 2 * insetY);
+        prepareBatch(texture->sdl(), BlendMode::Opaque, true);
+        appendQuad(inside, transform, color, Rect(inset / w, inset / h, 1 - 2 * inset / w, 1 - 2 * inset / h), false);
+        return;
+    }
+    const bool opaque = blendsAsOpaque && texture->isOpaque();
+    prepareBatch(texture ? texture->sdl() : nullptr, opaque ? BlendMode::Opaque : blend);
+    appendQuad(rect, transform, color, uv, flipX);
+}
+
+void Renderer::appendQuad(const Rect& rect, const Affine& transform, Color4B color, Rect uv, bool flipX) {
     float u0 = uv.getMinX(), u1 = uv.getMaxX();
     if (flipX) std::swap(u0, u1);
     float vTop = uv.getMinY(), vBottom = uv.getMaxY(); // texture rows run down, node y runs up
@@ -151,6 +172,9 @@ void Renderer::flush() {
     SDL_RenderGeometry(renderer_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
                        static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    if (recording_)
+        recording_->push_back({batchTexture_, batchBlend_ == BlendMode::Opaque ? BlendMode::Alpha : batchBlend_,
+                               vertices_, indices_});
     // Back to filtering for the picture's other uses.
     if (batchNearest_) {
         SDL_RenderFlush(renderer_);

@@ -62,12 +62,23 @@ public:
     // queued frames never pile up in a driver that only draws on demand.
     void finish();
 
+    // For benchmarks: every batch sent to SDL is also copied here (nullptr stops), with the
+    // blend the nodes asked for (Opaque recorded as Alpha), to be drawn again the plain way.
+    struct RecordedBatch {
+        SDL_Texture* texture;
+        BlendMode blend;
+        std::vector<Vertex> vertices; // target pixels
+        std::vector<int> indices;
+    };
+    void setRecording(std::vector<RecordedBatch>* batches) { recording_ = batches; }
+
     // SDL_RenderGeometry calls made since the counter was last reset (for tests and benchmarks).
     int getDrawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }
 
 private:
     void prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest = false);
+    void appendQuad(const Rect& rect, const Affine& transform, Color4B color, Rect uv, bool flipX);
 
     SDL_Renderer* renderer_;
     std::string backendName_;
@@ -77,8 +88,10 @@ private:
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Alpha;
+    bool exactSubPictures_ = false; // a part of a picture lands exactly where it lies in the whole
     bool batchNearest_ = false; // a smooth picture drawn pixel for pixel, sampled without filtering
     int drawCalls_ = 0;
+    std::vector<RecordedBatch>* recording_ = nullptr;
 };
 
 } // namespace ze

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace ze {
 
 namespace {
@@ -14,23 +16,28 @@ namespace {
 unsigned g_liveGeneration = 0;
 unsigned g_lastGeneration = 0;
 
-// True when no pixel of the surface lets anything through.
-bool isOpaqueSurface(SDL_Surface* surface) {
+// How far from the edges the pixels that let anything through reach: 0 for an opaque surface,
+// k when only a k-pixel border is translucent, -1 beyond Texture::kMaxOpaqueInset.
+int opaqueInset(SDL_Surface* surface) {
     const SDL_PixelFormat* format = surface->format;
-    if (!SDL_ISPIXELFORMAT_ALPHA(format->format) || format->Amask == 0) return true;
-    if (format->BytesPerPixel != 4) return false;
-    bool opaque = true;
-    if (SDL_LockSurface(surface) != 0) return false;
-    for (int y = 0; y < surface->h && opaque; ++y) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(format->format) || format->Amask == 0) return 0;
+    if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return -1;
+    const int w = surface->w, h = surface->h;
+    int inset = 0;
+    for (int y = 0; y < h && inset >= 0; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & format->Amask) != format->Amask) {
-                opaque = false;
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] & format->Amask) == format->Amask) continue;
+            const int fromEdge = std::min({x, y, w - 1 - x, h - 1 - y});
+            if (fromEdge >= Texture::kMaxOpaqueInset) {
+                inset = -1;
                 break;
             }
+            inset = std::max(inset, fromEdge + 1);
+        }
     }
     SDL_UnlockSurface(surface);
-    return opaque;
+    return inset;
 }
 
 } // namespace
@@ -56,7 +63,7 @@ std::shared_ptr<Texture> Texture::createFromSurface(SDL_Surface* surface, std::s
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto made = std::make_shared<Texture>(texture, surface->w, surface->h, std::move(name));
-    made->opaque_ = isOpaqueSurface(surface);
+    made->opaqueInset_ = opaqueInset(surface);
     return made;
 }
 

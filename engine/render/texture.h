@@ -28,7 +28,11 @@ public:
     void setSmooth(bool smooth);
     bool isSmooth() const { return smooth_; }
     // Every pixel fully opaque (known when made from a surface): drawn without blending.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const { return opaqueInset_ == 0; }
+    // Pixels from each edge to the fully opaque inside (a background's transparent border), up
+    // to kMaxOpaqueInset; -1 when no such inside exists.
+    static constexpr int kMaxOpaqueInset = 4;
+    int getOpaqueInset() const { return opaqueInset_; }
 
     // Called by the Renderer: textures of a destroyed renderer are already gone with it.
     static void rendererCreated();
@@ -40,7 +44,7 @@ private:
     std::string name_;
     unsigned generation_;
     bool smooth_ = true;
-    bool opaque_ = false;
+    int opaqueInset_ = -1;
 };
 
 } // namespace ze
