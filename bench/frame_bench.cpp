@@ -5,6 +5,7 @@
 //
 // Reproduce: LP_NUM_THREADS=2 build/bench/zanthorel_bench
 #include "bench/bench_scene.h"
+#include "bench/draw_ratio.h"
 #include "bench/game_frames.h"
 #include "bench/raw_quads.h"
 
@@ -16,8 +17,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -69,36 +68,10 @@ void wholeFrame(benchmark::State& state) {
     }
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Engine and raw draws alternate, each going first in every other frame, so a change in the
-// machine's load (other programs, llvmpipe's threads) hits both alike; the ratio is that of the
-// medians.
 double interleavedDrawRatio(int frames) {
-    using Clock = std::chrono::steady_clock;
-    auto timed = [](auto&& draw) {
-        auto start = Clock::now();
-        draw();
-        finishFrame();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    auto engineDraw = [] { ze::director().draw(); };
-    auto rawDraw = [] { raw->draw(); };
-    std::vector<double> engine, plain;
-    for (int i = 0; i < frames; ++i) {
-        ze::director().update(ze::kFrameStep);
-        if (i % 2) {
-            engine.push_back(timed(engineDraw));
-            plain.push_back(timed(rawDraw));
-        } else {
-            plain.push_back(timed(rawDraw));
-            engine.push_back(timed(engineDraw));
-        }
-    }
-    return median(engine) / median(plain);
+    return bench::interleavedRatio(
+        frames, [] { ze::director().update(ze::kFrameStep); }, [] { ze::director().draw(); },
+        [] { raw->draw(); });
 }
 
 } // namespace

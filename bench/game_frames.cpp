@@ -1,5 +1,7 @@
 #include "bench/game_frames.h"
 
+#include "bench/draw_ratio.h"
+
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
@@ -14,8 +16,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -78,41 +78,16 @@ void drawPlain(const Batches& batches) {
     SDL_RenderPresent(sdl);
 }
 
-double medianOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The frame as it stands, drawn both ways in turns (each going first every other time).
+// The frame as it stands, drawn both ways in turns.
 double ratio(int frames) {
     Batches batches;
     renderer().setRecording(&batches);
     ze::director().draw();
     renderer().setRecording(nullptr);
-    using Clock = std::chrono::steady_clock;
-    auto timed = [](auto&& draw) {
-        const auto start = Clock::now();
-        draw();
-        renderer().finish();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
     auto engineDraw = [] { ze::director().draw(); };
     auto plainDraw = [&] { drawPlain(batches); };
-    for (int i = 0; i < 5; ++i) { // warm-up
-        timed(engineDraw);
-        timed(plainDraw);
-    }
-    std::vector<double> engine, plain;
-    for (int i = 0; i < frames; ++i) {
-        if (i % 2) {
-            engine.push_back(timed(engineDraw));
-            plain.push_back(timed(plainDraw));
-        } else {
-            plain.push_back(timed(plainDraw));
-            engine.push_back(timed(engineDraw));
-        }
-    }
-    return medianOf(engine) / medianOf(plain);
+    interleavedRatio(5, [] {}, engineDraw, plainDraw); // warm-up
+    return interleavedRatio(frames, [] {}, engineDraw, plainDraw);
 }
 
 } // namespace

@@ -13,10 +13,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 #include <unistd.h>
 
 namespace {
+
+// The pixels of a PNG, read as RGBA: pixel(x, y) with y down from the top.
+struct Pixels {
+    explicit Pixels(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Pixels() { SDL_FreeSurface(rgba); }
+    std::vector<int> operator()(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    SDL_Surface* rgba = nullptr;
+};
 
 TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
     std::string dir =
@@ -43,17 +60,10 @@ TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
     auto target = ze::RenderTexture::create(1024, 768);
     target->render(*scene);
     ASSERT_TRUE(target->saveToFile("gl.png"));
-    SDL_Surface* loaded = IMG_Load((dir + "/gl.png").c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    auto pixel = [&](int x, int y) {
-        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return std::vector<int>{p[0], p[1], p[2], p[3]};
-    };
+    const Pixels pixel(dir + "/gl.png");
+    ASSERT_NE(pixel.rgba, nullptr);
     EXPECT_EQ(pixel(512, 384), (std::vector<int>{255, 0, 0, 255}));
     EXPECT_EQ(pixel(100, 100), (std::vector<int>{0, 0, 0, 0}));
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
     ze::director().step(ze::kFrameStep); // a full frame on this backend
     std::filesystem::remove_all(dir);
 }
@@ -89,20 +99,13 @@ TEST(OffscreenBackend, BackgroundWithItsBorderOutsideTheTargetShowsItsInsideExac
     ASSERT_EQ(background->getTexture()->getOpaqueInset(), kBorder);
     ze::director().runWithScene(std::move(scene));
     ASSERT_TRUE(ze::director().saveScreenshot(dir + "/shot.png"));
-    SDL_Surface* loaded = IMG_Load((dir + "/shot.png").c_str());
-    ASSERT_NE(loaded, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    auto pixel = [&](int x, int y) {
-        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
-        return std::vector<int>{p[0], p[1], p[2], p[3]};
-    };
+    const Pixels pixel(dir + "/shot.png");
+    ASSERT_NE(pixel.rgba, nullptr);
     EXPECT_EQ(pixel(0, 100), (std::vector<int>{255, 0, 0, 255}));
     EXPECT_EQ(pixel(1, 100), (std::vector<int>{10, 200, 30, 255}));
     EXPECT_EQ(pixel(500, 767), (std::vector<int>{0, 0, 255, 255}));
     EXPECT_EQ(pixel(500, 766), (std::vector<int>{10, 200, 30, 255}));
     EXPECT_EQ(pixel(1023, 0), (std::vector<int>{10, 200, 30, 255}));
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
     std::filesystem::remove_all(dir);
 }
 
