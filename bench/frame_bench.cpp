@@ -5,6 +5,8 @@
 //
 // Reproduce: LP_NUM_THREADS=2 build/bench/zanthorel_bench
 #include "bench/bench_scene.h"
+#include "bench/draw_ratio.h"
+#include "bench/game_frames.h"
 #include "bench/raw_quads.h"
 
 #include "engine/core/director.h"
@@ -15,8 +17,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -33,13 +33,10 @@ SDL_Renderer* sdlRenderer() {
     return ze::director().renderer()->sdl();
 }
 
-// Reading a pixel back makes the GL driver finish every queued command, so the time spent
-// rasterising is counted, not only the time spent queueing.
+// The GL driver finishes every queued command, so the time spent rasterising is counted, not
+// only the time spent queueing.
 void finishFrame() {
-    SDL_Rect pixel{0, 0, 1, 1};
-    Uint32 value = 0;
-    SDL_RenderReadPixels(sdlRenderer(), &pixel, SDL_PIXELFORMAT_RGBA32, &value, sizeof value);
-    benchmark::DoNotOptimize(value);
+    ze::director().renderer()->finish();
 }
 
 void updateOnly(benchmark::State& state) {
@@ -71,36 +68,10 @@ void wholeFrame(benchmark::State& state) {
     }
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Engine and raw draws alternate, each going first in every other frame, so a change in the
-// machine's load (other programs, llvmpipe's threads) hits both alike; the ratio is that of the
-// medians.
 double interleavedDrawRatio(int frames) {
-    using Clock = std::chrono::steady_clock;
-    auto timed = [](auto&& draw) {
-        auto start = Clock::now();
-        draw();
-        finishFrame();
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    };
-    auto engineDraw = [] { ze::director().draw(); };
-    auto rawDraw = [] { raw->draw(); };
-    std::vector<double> engine, plain;
-    for (int i = 0; i < frames; ++i) {
-        ze::director().update(ze::kFrameStep);
-        if (i % 2) {
-            engine.push_back(timed(engineDraw));
-            plain.push_back(timed(rawDraw));
-        } else {
-            plain.push_back(timed(rawDraw));
-            engine.push_back(timed(engineDraw));
-        }
-    }
-    return median(engine) / median(plain);
+    return bench::interleavedRatio(
+        frames, [] { ze::director().update(ze::kFrameStep); }, [] { ze::director().draw(); },
+        [] { raw->draw(); });
 }
 
 } // namespace
@@ -145,6 +116,10 @@ int main(int argc, char** argv) {
     raw.reset();
     ze::shutdownEngine();
     bench::freePictures(pictures);
+#ifdef ZANTHOREL_BENCH_GAME_CONTENT
+    if (!bench::printGameFrameRatios(ZANTHOREL_BENCH_GAME_CONTENT, kRatioFrames))
+        std::printf("game frames: the play screen could not be set up\n");
+#endif
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "host/cli_options.h"
 
+#include "host/script.h"
+
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -42,6 +44,7 @@ struct ValueOption {
 const Flag kFlags[] = {
     {"--fullscreen", &CliOptions::fullscreen},
     {"--headless", &CliOptions::headless},
+    {"--draw-every-frame", &CliOptions::drawEveryFrame},
     {"--hard", &CliOptions::hard},
     {"--help", &CliOptions::help},
     {"--version", &CliOptions::version},
@@ -68,7 +71,7 @@ const ValueOption kValueOptions[] = {
     {"--until",
      [](CliResult& r, const std::string& v) {
          double seconds = 0;
-         if (!parseNumber(v, seconds) || !(seconds >= 0)) return false;
+         if (!parseNumber(v, seconds) || !(seconds >= 0) || seconds > kMaxScriptSeconds) return false;
          r.options.until = seconds;
          return true;
      }},
@@ -125,11 +128,12 @@ const char* usageText() {
            "  --size WxH          window size in pixels (default 1024x768), e.g. 1136x640\n"
            "  --fullscreen        full-screen window\n"
            "  --headless          no display: offscreen renderer, fixed 1/60 s steps, no real time\n"
+           "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
            "  --seed N            seed of the game's random numbers\n"
            "  --script FILE       replay the input events of FILE (see docs/headless.md)\n"
            "  --trace FILE        write what happens to FILE, one line per event\n"
            "  --shots DIR         folder for the script's screenshots (default: shots)\n"
-           "  --until SECONDS     stop after this many simulated seconds\n"
+           "  --until SECONDS     stop after this many simulated seconds (at most 86400)\n"
            "  --data-dir DIR      writable folder for settings and saved pictures\n"
            "                      (default: ~/.local/share/zanthorel)\n"
            "  --content-dir DIR   folder the game's resources are read from\n"

@@ -12,6 +12,7 @@ struct CliOptions {
     int height = 768;
     bool fullscreen = false;
     bool headless = false;
+    bool drawEveryFrame = false; // headless: draw and finish every frame, not only screenshots
     unsigned seed = 0;
     bool seedGiven = false;
     std::string scriptFile;

@@ -8,10 +8,11 @@
 #include "engine/input/input_queue.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
+#include "engine/render/renderer.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace zanthorel::host {
 namespace {
@@ -24,9 +25,21 @@ constexpr double kTimeTolerance = 1e-6;
 GameSession::GameSession(const CliOptions& options) : options_(options), endTime_(options.until) {}
 
 GameSession::~GameSession() {
+    close();
+}
+
+bool GameSession::close() {
     app_.reset();
     if (engineStarted_) ze::shutdownEngine();
+    engineStarted_ = false;
     ze::setTraceSink(nullptr);
+    if (options_.traceFile.empty() || closed_) return true;
+    closed_ = true;
+    const bool opened = trace_.isOpen();
+    if (trace_.close() && opened) return true;
+    std::fprintf(stderr, "zanthorel: the trace %s could not be written%s\n", options_.traceFile.c_str(),
+                 opened ? " completely" : "");
+    return false;
 }
 
 bool GameSession::start(ze::EngineConfig config) {
@@ -55,14 +68,28 @@ bool GameSession::start(ze::EngineConfig config) {
 
 void GameSession::loadScript() {
     if (options_.scriptFile.empty()) return;
-    std::ifstream in(options_.scriptFile);
+    // Only a regular file of a sensible size is read: a device or a pipe could be endless.
+    std::error_code statusError;
+    const auto status = std::filesystem::status(options_.scriptFile, statusError);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        ze::log("Script: %s is not a regular file, running without it", options_.scriptFile.c_str());
+        return;
+    }
+    std::ifstream in(options_.scriptFile, std::ios::binary);
     if (!in) {
         ze::log("Script: cannot read %s, running without it", options_.scriptFile.c_str());
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    script_ = parseScript(text.str());
+    // One byte more than allowed tells a file that is too large, without reading all of it.
+    std::string text(static_cast<size_t>(kMaxScriptBytes) + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > static_cast<size_t>(kMaxScriptBytes)) {
+        ze::log("Script: %s is larger than %lld bytes, running without it", options_.scriptFile.c_str(),
+                kMaxScriptBytes);
+        return;
+    }
+    script_ = parseScript(text);
     for (const std::string& error : script_.errors)
         ze::log("%s", error.c_str());
 }
@@ -75,7 +102,11 @@ bool GameSession::frame(float dt) {
     const double now = ze::director().getTotalTime();
     applyDueEvents(now);
     if (quit_ || (endTime_ && now + kTimeTolerance >= *endTime_)) return false;
-    ze::director().step(dt);
+    ze::Director& director = ze::director();
+    director.update(dt);
+    if (drawing_ == Drawing::OnlyScreenshots) return true;
+    director.draw();
+    if (drawing_ == Drawing::EveryFrameFinished && director.renderer()) director.renderer()->finish();
     return true;
 }
 

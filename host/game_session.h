@@ -31,9 +31,20 @@ public:
     // application fails to start.
     bool start(ze::EngineConfig config);
 
-    // One frame: applies the script events that are due, then steps the director by dt.
-    // False, without stepping, once the run is over (quit, or the end time reached).
+    // One frame: applies the script events that are due, then updates the director by dt and
+    // draws the frame as the drawing mode says. False, without stepping, once the run is over
+    // (quit, or the end time reached).
     bool frame(float dt);
+    // Window: every frame is drawn and presented. Headless runs draw nothing that nobody sees
+    // (screenshots draw for themselves) unless asked to draw every frame; each such frame is
+    // finished before the next, so the driver never queues frames.
+    enum class Drawing { Window, OnlyScreenshots, EveryFrameFinished };
+    void setDrawing(Drawing drawing) { drawing_ = drawing; }
+
+    // Ends the run: releases the application, shuts the engine down and closes the trace.
+    // False, with a message on stderr, when a trace was asked for and not all of it could be
+    // written (the run must then not report success). The destructor does the same quietly.
+    bool close();
 
     void pause(PauseReason reason);
     void resume(PauseReason reason);
@@ -57,7 +68,9 @@ private:
     Script script_;
     size_t nextEvent_ = 0;
     bool quit_ = false;
+    bool closed_ = false;
     std::optional<double> endTime_;
+    Drawing drawing_ = Drawing::Window;
 };
 
 } // namespace zanthorel::host

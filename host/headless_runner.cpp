@@ -30,12 +30,14 @@ int runHeadless(const CliOptions& options) {
     config.backend = ze::RenderBackend::OffscreenGL;
     config.width = options.width;
     config.height = options.height;
+    session.setDrawing(options.drawEveryFrame ? GameSession::Drawing::EveryFrameFinished
+                                              : GameSession::Drawing::OnlyScreenshots);
     if (!session.start(config)) return kExitFailed;
     if (!options.until) session.setEndTime(std::max(kDefaultRunSeconds, session.lastScriptTime() + 1));
 
     while (session.frame(ze::kFrameStep))
         if (quitRequested()) session.quit();
-    return kExitOk;
+    return session.close() ? kExitOk : kExitTraceLost;
 }
 
 } // namespace zanthorel::host

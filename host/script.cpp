@@ -44,6 +44,7 @@ bool readNumber(std::istringstream& in, double& out) {
 std::string parseEvent(const std::string& code, ScriptEvent& event) {
     std::istringstream in(code);
     if (!readNumber(in, event.time) || event.time < 0) return "expected a time in seconds (>= 0)";
+    if (event.time > kMaxScriptSeconds) return "time beyond " + std::to_string(int(kMaxScriptSeconds)) + " s";
     std::string word;
     if (!(in >> word)) return "expected a command after the time";
     auto spec = std::find_if(std::begin(kCommands), std::end(kCommands),
@@ -57,6 +58,8 @@ std::string parseEvent(const std::string& code, ScriptEvent& event) {
     case Arguments::Point: {
         double x = 0, y = 0;
         if (!readNumber(in, x) || !readNumber(in, y)) return word + " needs <x> <y> in window pixels";
+        if (std::abs(x) > kMaxScriptCoordinate || std::abs(y) > kMaxScriptCoordinate)
+            return word + " point beyond " + std::to_string(int(kMaxScriptCoordinate)) + " pixels";
         event.x = static_cast<float>(x);
         event.y = static_cast<float>(y);
         std::string finger;

@@ -7,6 +7,13 @@
 
 namespace zanthorel::host {
 
+// Limits of what a script (and --until) may ask for: a day of simulated time, touches within a
+// generous margin around the largest window. Anything beyond is a broken or hostile file.
+inline constexpr double kMaxScriptSeconds = 86400;
+inline constexpr double kMaxScriptCoordinate = 100000;
+// A script file larger than this is refused unread.
+inline constexpr long long kMaxScriptBytes = 4 << 20;
+
 enum class ScriptCommand { Down, Move, Up, Back, Background, Foreground, Shot, Quit };
 
 struct ScriptEvent {

@@ -5,11 +5,20 @@
 namespace zanthorel::host {
 
 TraceFile::~TraceFile() {
-    if (file_) std::fclose(file_);
+    close();
+}
+
+bool TraceFile::close() {
+    if (file_) {
+        failed_ = std::fclose(file_) != 0 || failed_;
+        file_ = nullptr;
+    }
+    return !failed_;
 }
 
 bool TraceFile::open(const std::string& path) {
-    if (file_) std::fclose(file_);
+    close();
+    failed_ = false;
     std::error_code ignored; // a folder that cannot be made shows up as a file that cannot be opened
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     file_ = std::fopen(path.c_str(), "w");
@@ -33,7 +42,8 @@ void TraceFile::write(double seconds, const std::string& kind, const std::string
     if (!file_) return;
     std::string line = formatLine(seconds, kind, details);
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), file_);
+    // Line buffered: a full disk shows up at the newline, as a short write or the error flag.
+    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::ferror(file_)) failed_ = true;
 }
 
 } // namespace zanthorel::host

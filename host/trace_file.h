@@ -18,12 +18,17 @@ public:
     bool open(const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
     void write(double seconds, const std::string& kind, const std::string& details);
+    // Writes out what is buffered and closes the file. False when a line was lost (a full
+    // disk, an I/O error) at any time since open().
+    bool close();
+    bool hasFailed() const { return failed_; }
 
     // The line exactly as written, without its newline.
     static std::string formatLine(double seconds, const std::string& kind, const std::string& details);
 
 private:
     std::FILE* file_ = nullptr;
+    bool failed_ = false;
 };
 
 } // namespace zanthorel::host

@@ -99,7 +99,9 @@ int runWindow(const CliOptions& options) {
             simulated += dt;
             pacer.wait(simulated);
         }
-    } // the engine shuts down before the window goes
+        // The engine shuts down before the window goes.
+        if (!session.close()) return kExitTraceLost;
+    }
     return kExitOk;
 }
 

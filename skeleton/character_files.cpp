@@ -7,8 +7,6 @@
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 
-#include <SDL_render.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -23,12 +21,6 @@ bool readTextFile(const std::string& name, std::string& text) {
     contents << file.rdbuf();
     text = contents.str();
     return true;
-}
-
-// The folder part of a resource name, with its trailing '/', or nothing.
-std::string folderOf(const std::string& name) {
-    const auto slash = name.find_last_of('/');
-    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
 Loaded<CharacterFiles> failure(const std::string& file, const std::string& cause) {
@@ -46,14 +38,15 @@ Loaded<CharacterFiles> loadCharacterFiles(const std::string& skeletonFile, const
 
     CharacterFiles files;
     for (auto& page : atlas.value.pages) {
-        const std::string image = folderOf(atlasFile) + page.image;
+        const std::string image = ze::resolveBeside(atlasFile, page.image);
+        if (image.empty()) return failure(atlasFile, "page image '" + page.image + "' lies outside the content folder");
         auto texture = ze::textureCache().addImage(image);
         if (!texture) return failure(atlasFile, "page image '" + image + "' cannot be loaded");
         if (page.width == 0) {
             page.width = texture->getWidth();
             page.height = texture->getHeight();
         }
-        if (!page.smooth) SDL_SetTextureScaleMode(texture->sdl(), SDL_ScaleModeNearest);
+        if (!page.smooth) texture->setSmooth(false);
         files.pages.push_back(std::move(texture));
     }
 

@@ -8,14 +8,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace skel {
 
 namespace {
 
-Uint8 toByte(float channel) {
-    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+std::uint8_t toByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
 std::string formatted(const char* format, float value) {
@@ -137,7 +138,7 @@ void SkeletonNode::draw(ze::Renderer& renderer, const ze::Affine& transform) {
         for (; next < quads_.size() && quads_[next].page == page; ++next) {
             const auto& quad = quads_[next];
             const Color color = quad.color * nodeColor;
-            const SDL_Color vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+            const ze::Color4B vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
             const int base = static_cast<int>(vertices_.size());
             for (int k = 0; k < 8; k += 2)
                 vertices_.push_back({{quad.corners[k] + origin_.x, quad.corners[k + 1] + origin_.y},

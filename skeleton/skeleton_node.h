@@ -4,8 +4,7 @@
 #include "skeleton/skeleton.h"
 
 #include "engine/core/node.h"
-
-#include <SDL_render.h>
+#include "engine/render/vertex.h"
 
 #include <memory>
 #include <set>
@@ -71,7 +70,7 @@ private:
     std::set<std::string> reportedNames_;
     ze::Vec2 origin_; // the skeleton's origin in node space
     std::vector<SkeletonQuad> quads_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<ze::Vertex> vertices_;
     std::vector<int> indices_;
 };
 

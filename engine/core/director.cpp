@@ -10,6 +10,8 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 
+#include <SDL_render.h>
+
 namespace ze {
 
 Director& director() {

@@ -38,10 +38,10 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture) {
 void Sprite::draw(Renderer& renderer, const Affine& transform) {
     if (!texture_) return;
     Color3B tint = getColor();
-    SDL_Color color{tint.r, tint.g, tint.b, getDisplayedOpacity()};
+    Color4B color{tint.r, tint.g, tint.b, getDisplayedOpacity()};
     Size size = getContentSize();
     renderer.drawQuad(texture_.get(), Rect(0, 0, size.width, size.height), transform, color, blendMode_,
-                      {0, 0, 1, 1}, flippedX_);
+                      Rect(0, 0, 1, 1), flippedX_);
 }
 
 } // namespace ze

@@ -4,6 +4,8 @@
 #include "engine/core/scene.h"
 #include "engine/render/renderer.h"
 
+#include <SDL_render.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +29,7 @@ void TransitionState::draw(Renderer& renderer, Scene* incoming) const {
         if (shown) shown->visit(renderer, projection);
         float darkness = p < 0.5f ? p * 2 : (1 - p) * 2;
         Size design = renderer.getDesignSize();
-        SDL_Color black{0, 0, 0, static_cast<Uint8>(std::lround(darkness * 255))};
+        Color4B black{0, 0, 0, static_cast<std::uint8_t>(std::lround(darkness * 255))};
         renderer.drawQuad(nullptr, Rect(0, 0, design.width, design.height), projection, black,
                           BlendMode::Alpha);
         return;

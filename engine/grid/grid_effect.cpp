@@ -5,6 +5,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 namespace ze {

@@ -4,8 +4,7 @@
 
 #include "engine/core/node_effect.h"
 #include "engine/grid/grid_mesh.h"
-
-#include <SDL_render.h>
+#include "engine/render/vertex.h"
 
 #include <memory>
 #include <vector>
@@ -27,7 +26,7 @@ private:
 
     std::shared_ptr<const GridMesh> mesh_;
     std::shared_ptr<Texture> canvas_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<Vertex> vertices_;
     std::vector<int> indices_;
 };
 

@@ -34,6 +34,7 @@ public:
     // While disabled (during scene transitions) events are dropped, and so are the later
     // events of touches that began meanwhile.
     void setDispatchEvents(bool enabled);
+    bool isDispatchingEvents() const { return enabled_; }
     // Active fingers at most; more are ignored, with one log line per storm.
     static constexpr int kMaxTouches = 10;
 

@@ -122,7 +122,7 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform) {
         // Clockwise turn with y up.
         const float c = std::cos(p.rotation * kRadiansPerDegree),
                     s = std::sin(p.rotation * kRadiansPerDegree);
-        const SDL_Color color{toByte(p.color.r * tint.r / 255), toByte(p.color.g * tint.g / 255),
+        const Color4B color{toByte(p.color.r * tint.r / 255), toByte(p.color.g * tint.g / 255),
                               toByte(p.color.b * tint.b / 255), toByte(p.color.a * opacity)};
         const int first = static_cast<int>(vertices_.size());
         for (int k = 0; k < 4; ++k) {

@@ -12,8 +12,7 @@
 
 #include "engine/core/node.h"
 #include "engine/particles/particle_emitter.h"
-
-#include <SDL_render.h>
+#include "engine/render/vertex.h"
 
 #include <memory>
 #include <string>
@@ -68,7 +67,7 @@ private:
     std::shared_ptr<Texture> texture_;
     PositionType positionType_ = PositionType::Free;
     // Kept between frames so drawing allocates nothing once the system has warmed up.
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<Vertex> vertices_;
     std::vector<int> indices_;
 };
 

@@ -3,20 +3,16 @@
 #include "engine/particles/image_data.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <map>
 
 namespace ze {
 namespace {
-
-std::string folderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 
 // Embedded pictures by description file, shared while any system shows them: a burst is
 // created for every success, and decoding it each time would be wasted work.
@@ -27,7 +23,8 @@ std::shared_ptr<Texture> embeddedTexture(const ParticleConfig& config, const std
 
     const std::optional<Bytes> image = decodeEmbeddedImage(config.textureImageData);
     if (!image) return nullptr;
-    SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(image->data(), static_cast<int>(image->size())), 1);
+    std::string ignored; // the caller logs that the system has no picture
+    SDL_Surface* surface = decodePictureBytes(image->data(), image->size(), ignored);
     if (!surface) return nullptr;
     std::shared_ptr<Texture> texture = Texture::createFromSurface(surface, plistPath);
     SDL_FreeSurface(surface);
@@ -38,10 +35,9 @@ std::shared_ptr<Texture> embeddedTexture(const ParticleConfig& config, const std
 } // namespace
 
 std::shared_ptr<Texture> loadParticleTexture(const ParticleConfig& config, const std::string& plistPath) {
-    if (!config.textureFileName.empty()) {
-        const std::string beside = folderOf(plistPath) + config.textureFileName;
-        if (fileExists(beside)) return textureCache().addImage(beside);
-    }
+    // A name that leads out of the content folder is not followed: the line below names it.
+    const std::string beside = resolveBeside(plistPath, config.textureFileName);
+    if (!beside.empty() && fileExists(fullPathForFilename(beside))) return textureCache().addImage(beside);
     if (!config.textureImageData.empty()) {
         if (auto texture = embeddedTexture(config, plistPath)) return texture;
     }

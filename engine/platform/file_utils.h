@@ -2,6 +2,7 @@
 // Where files are: resources in the content dir, written files in the writable dir.
 
 #include <string>
+#include <string_view>
 
 namespace ze {
 
@@ -10,6 +11,16 @@ const std::string& getContentDir();
 // The path of a resource: absolute names as they are, others inside the content dir.
 std::string fullPathForFilename(const std::string& name);
 bool fileExists(const std::string& path);
+// A file named inside a resource file (a particle's picture, an atlas page), resolved beside
+// `resourcePath` in the same form (a content name or an absolute path). Empty when `name` is
+// absolute or climbs out of the content dir (out of the resource's own folder for a resource
+// outside the content dir), so a resource file can only reach other resources.
+std::string resolveBeside(const std::string& resourcePath, const std::string& name);
+
+// Writes `bytes` to a temporary file beside `path`, syncs it and renames it over `path`:
+// whoever reads it, even after a kill or a full disk in the middle, finds the old file or the
+// new one, never a part of one. False (the old file kept) when any step fails.
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
 // Created when set. Ends with '/'.
 void setWritableDir(const std::string& dir);

@@ -2,12 +2,12 @@
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "engine/platform/settings_reader.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <fstream>
-#include <unistd.h>
+#include <iterator>
 
 namespace ze {
 
@@ -33,13 +33,14 @@ nlohmann::json& values() {
     if (s.loaded) return s.values;
     s.loaded = true;
     s.values = nlohmann::json::object();
-    std::ifstream in(settingsPath());
+    std::ifstream in(settingsPath(), std::ios::binary);
     if (!in) return s.values;
-    auto parsed = nlohmann::json::parse(in, nullptr, false);
-    if (parsed.is_object())
-        s.values = std::move(parsed);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    if (auto parsed = readSettingsText(text, error))
+        s.values = std::move(*parsed);
     else
-        log("ze: settings file \"%s\" is broken; starting empty", settingsPath().c_str());
+        log("ze: settings file \"%s\" is broken (%s); starting empty", settingsPath().c_str(), error.c_str());
     return s.values;
 }
 
@@ -53,20 +54,6 @@ template <class T> T read(const std::string& key, const T& fallback, bool (nlohm
 template <class T> void write(const std::string& key, const T& value) {
     values()[key] = value;
     store().dirty = true;
-}
-
-// Writes the whole file next to the old one, syncs it, then renames it over the old one.
-bool writeAtomically(const std::string& path, const std::string& text) {
-    std::string temporary = path + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = fsync(fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
 }
 
 } // namespace
@@ -101,7 +88,10 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::flush() {
     Store& s = store();
     if (!s.dirty) return true;
-    if (!writeAtomically(settingsPath(), values().dump(2) + "\n")) {
+    // A string that is not UTF-8 (set by the program) is written with replacement characters
+    // instead of throwing.
+    const std::string text = values().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!writeFileAtomically(settingsPath(), text)) {
         log("ze: cannot write settings \"%s\"", settingsPath().c_str());
         return false;
     }

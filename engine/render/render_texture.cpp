@@ -58,6 +58,28 @@ void RenderTexture::render(Node& node) {
     renderer->popTarget();
 }
 
+namespace {
+
+// The picture as PNG bytes, encoded in memory: SDL_image does not report a failed file write, so
+// the file is written by writeFileAtomically, which does.
+std::string encodePng(SDL_Surface* surface) {
+    // Room for the worst case, an incompressible picture: the pixels, a filter byte per row, and
+    // the PNG and zlib framing.
+    const size_t bound = static_cast<size_t>(surface->pitch) * static_cast<size_t>(surface->h) * 101 / 100 +
+                         static_cast<size_t>(surface->h) + 65536;
+    std::string bytes(bound, '\0');
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!out || IMG_SavePNG_RW(surface, out, 0) != 0) {
+        if (out) SDL_RWclose(out);
+        return {};
+    }
+    bytes.resize(static_cast<size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    return bytes;
+}
+
+} // namespace
+
 bool RenderTexture::saveToFile(const std::string& fileName) const {
     Renderer* renderer = director().renderer();
     std::string path = !fileName.empty() && fileName.front() == '/' ? fileName : writablePath() + fileName;
@@ -70,8 +92,11 @@ bool RenderTexture::saveToFile(const std::string& fileName) const {
                                   surface->pitch) == 0;
         renderer->popTarget();
     }
-    ok = ok && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) log("ze: cannot save \"%s\": %s", path.c_str(), SDL_GetError());
+    std::string png = ok ? encodePng(surface) : std::string();
+    // Written beside its place and renamed: a kill while saving (the share sheet's picture)
+    // never leaves a truncated file behind.
+    ok = !png.empty() && writeFileAtomically(path, png);
+    if (!ok) log("ze: cannot save \"%s\"", path.c_str());
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -2,17 +2,50 @@
 
 #include "engine/render/texture.h"
 
+#include <SDL_render.h>
+
+#include <cmath>
+#include <cstddef>
+
 namespace ze {
 
 namespace {
 
 SDL_BlendMode toSdl(BlendMode mode) {
-    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (mode) {
+    case BlendMode::Additive:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Opaque:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
 }
 
-SDL_Vertex vertex(const Affine& m, float x, float y, SDL_Color color, float u, float v) {
-    Vec2 p = m.apply(Vec2(x, y));
-    return {{p.x, p.y}, color, {u, v}};
+// A background: the picture lands unturned and unscaled on whole target pixels, and its opaque
+// inside (within its transparent border) covers the whole target. Every sample falls on a
+// texel's centre and the border lands outside the target, so drawing only the inside, without
+// blending or filtering, gives exactly the same pixels for far less work.
+bool isPixelForPixelBackground(const Texture& texture, const Rect& rect, const Affine& m, Rect uv, Size target) {
+    const int inset = texture.getOpaqueInset();
+    if (inset < 0 || m.b != 0 || m.c != 0 || m.a <= 0 || m.d >= 0 || uv != Rect(0, 0, 1, 1)) return false;
+    const Rect covered = m.apply(rect);
+    const auto border = static_cast<float>(inset);
+    return covered.size.width == static_cast<float>(texture.getWidth()) &&
+           covered.size.height == static_cast<float>(texture.getHeight()) &&
+           covered.getMinX() == std::round(covered.getMinX()) && covered.getMinY() == std::round(covered.getMinY()) &&
+           covered.getMinX() + border <= 0 && covered.getMinY() + border <= 0 &&
+           covered.getMaxX() - border >= target.width && covered.getMaxY() - border >= target.height;
+}
+
+// Batches go to SDL as they are: our vertex has SDL's layout.
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, position) == offsetof(SDL_Vertex, position) &&
+              offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, texCoord) == offsetof(SDL_Vertex, tex_coord));
+
+Vertex vertex(const Affine& m, float x, float y, Color4B color, float u, float v) {
+    return {m.apply(Vec2(x, y)), color, {u, v}};
 }
 
 } // namespace
@@ -20,6 +53,8 @@ SDL_Vertex vertex(const Affine& m, float x, float y, SDL_Color color, float u, f
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) backendName_ = info.name;
+    // The software renderer maps a part of a picture a pixel off; OpenGL maps it exactly.
+    exactSubPictures_ = backendName_.starts_with("opengl");
     vertices_.reserve(4096);
     indices_.reserve(6144);
     Texture::rendererCreated();
@@ -69,18 +104,39 @@ void Renderer::setClipRect(const SDL_Rect* rect) {
     SDL_RenderSetClipRect(renderer_, rect);
 }
 
-void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend) {
-    if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
+void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest) {
+    if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_ || nearest != batchNearest_))
+        flush();
     batchTexture_ = texture;
     batchBlend_ = blend;
+    batchNearest_ = nearest;
 }
 
-void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, SDL_Color color,
-                        BlendMode blend, SDL_FRect uv, bool flipX) {
-    prepareBatch(texture ? texture->sdl() : nullptr, blend);
-    float u0 = uv.x, u1 = uv.x + uv.w;
+void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, Color4B color,
+                        BlendMode blend, Rect uv, bool flipX) {
+    // An opaque picture at full opacity needs no blending; a background pixel for pixel, no
+    // filtering either, and only its opaque inside.
+    const bool blendsAsOpaque = texture && color.a == 255 && blend == BlendMode::Alpha;
+    if (blendsAsOpaque && exactSubPictures_ && texture->isSmooth() && !flipX &&
+        isPixelForPixelBackground(*texture, rect, transform, uv, getTargetSize())) {
+        const auto inset = static_cast<float>(texture->getOpaqueInset());
+        const auto w = static_cast<float>(texture->getWidth()), h = static_cast<float>(texture->getHeight());
+        const float insetX = inset * rect.size.width / w, insetY = inset * rect.size.height / h; // node units
+        const Rect inside(rect.getMinX() + insetX, rect.getMinY() + insetY, rect.size.width - 2 * insetX,
+                          rect.size.height - 2 * insetY);
+        prepareBatch(texture->sdl(), BlendMode::Opaque, true);
+        appendQuad(inside, transform, color, Rect(inset / w, inset / h, 1 - 2 * inset / w, 1 - 2 * inset / h), false);
+        return;
+    }
+    const bool opaque = blendsAsOpaque && texture->isOpaque();
+    prepareBatch(texture ? texture->sdl() : nullptr, opaque ? BlendMode::Opaque : blend);
+    appendQuad(rect, transform, color, uv, flipX);
+}
+
+void Renderer::appendQuad(const Rect& rect, const Affine& transform, Color4B color, Rect uv, bool flipX) {
+    float u0 = uv.getMinX(), u1 = uv.getMaxX();
     if (flipX) std::swap(u0, u1);
-    float vTop = uv.y, vBottom = uv.y + uv.h; // texture rows run down, node y runs up
+    float vTop = uv.getMinY(), vBottom = uv.getMaxY(); // texture rows run down, node y runs up
     int base = static_cast<int>(vertices_.size());
     vertices_.push_back(vertex(transform, rect.getMinX(), rect.getMinY(), color, u0, vBottom));
     vertices_.push_back(vertex(transform, rect.getMaxX(), rect.getMinY(), color, u1, vBottom));
@@ -90,14 +146,13 @@ void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& 
         indices_.push_back(base + i);
 }
 
-void Renderer::drawTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount, const Affine& transform, BlendMode blend) {
     prepareBatch(texture ? texture->sdl() : nullptr, blend);
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < vertexCount; ++i) {
-        const SDL_Vertex& v = vertices[i];
-        vertices_.push_back(
-            vertex(transform, v.position.x, v.position.y, v.color, v.tex_coord.x, v.tex_coord.y));
+        const Vertex& v = vertices[i];
+        vertices_.push_back(vertex(transform, v.position.x, v.position.y, v.color, v.texCoord.x, v.texCoord.y));
     }
     for (int i = 0; i < indexCount; ++i)
         indices_.push_back(base + indices[i]);
@@ -105,12 +160,26 @@ void Renderer::drawTriangles(const Texture* texture, const SDL_Vertex* vertices,
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
-    if (batchTexture_)
+    if (batchTexture_) {
         SDL_SetTextureBlendMode(batchTexture_, toSdl(batchBlend_));
-    else
+        // SDL reads a texture's filter when its queued commands run, not when they are queued.
+        if (batchNearest_) {
+            SDL_RenderFlush(renderer_);
+            SDL_SetTextureScaleMode(batchTexture_, SDL_ScaleModeNearest);
+        }
+    } else
         SDL_SetRenderDrawBlendMode(renderer_, toSdl(batchBlend_));
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+    SDL_RenderGeometry(renderer_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+                       static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    if (recording_)
+        recording_->push_back({batchTexture_, batchBlend_ == BlendMode::Opaque ? BlendMode::Alpha : batchBlend_,
+                               vertices_, indices_});
+    // Back to filtering for the picture's other uses.
+    if (batchNearest_) {
+        SDL_RenderFlush(renderer_);
+        SDL_SetTextureScaleMode(batchTexture_, SDL_ScaleModeLinear);
+    }
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
@@ -119,6 +188,13 @@ void Renderer::flush() {
 void Renderer::present() {
     flush();
     SDL_RenderPresent(renderer_);
+}
+
+void Renderer::finish() {
+    flush();
+    SDL_Rect pixel{0, 0, 1, 1};
+    Uint32 value = 0;
+    SDL_RenderReadPixels(renderer_, &pixel, SDL_PIXELFORMAT_RGBA32, &value, sizeof value);
 }
 
 } // namespace ze

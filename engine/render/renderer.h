@@ -8,11 +8,14 @@
 #include "engine/core/affine.h"
 #include "engine/core/geometry.h"
 #include "engine/render/blend_mode.h"
-
-#include <SDL_render.h>
+#include "engine/render/vertex.h"
 
 #include <string>
 #include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
 
 namespace ze {
 
@@ -47,31 +50,48 @@ public:
     // ---- Drawing
     // A quad covering `rect` in node space; `uv` is the texture region in 0..1 (v down).
     // A null texture draws a plain colour.
-    void drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, SDL_Color color,
-                  BlendMode blend, SDL_FRect uv = {0, 0, 1, 1}, bool flipX = false);
+    void drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, Color4B color,
+                  BlendMode blend, Rect uv = Rect(0, 0, 1, 1), bool flipX = false);
     // Triangles in node space (positions in `vertices` are node coordinates).
-    void drawTriangles(const Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount, const Affine& transform, BlendMode blend);
     // Sends the pending batch to SDL.
     void flush();
     void present();
+    // Waits until the driver has executed every queued command (a one-pixel read-back), so
+    // queued frames never pile up in a driver that only draws on demand.
+    void finish();
+
+    // For benchmarks: every batch sent to SDL is also copied here (nullptr stops), with the
+    // blend the nodes asked for (Opaque recorded as Alpha), to be drawn again the plain way.
+    struct RecordedBatch {
+        SDL_Texture* texture;
+        BlendMode blend;
+        std::vector<Vertex> vertices; // target pixels
+        std::vector<int> indices;
+    };
+    void setRecording(std::vector<RecordedBatch>* batches) { recording_ = batches; }
 
     // SDL_RenderGeometry calls made since the counter was last reset (for tests and benchmarks).
     int getDrawCalls() const { return drawCalls_; }
     void resetDrawCalls() { drawCalls_ = 0; }
 
 private:
-    void prepareBatch(SDL_Texture* texture, BlendMode blend);
+    void prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest = false);
+    void appendQuad(const Rect& rect, const Affine& transform, Color4B color, Rect uv, bool flipX);
 
     SDL_Renderer* renderer_;
     std::string backendName_;
     Size designSize_{1024, 768};
     std::vector<SDL_Texture*> targets_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<Vertex> vertices_; // target pixels
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Alpha;
+    bool exactSubPictures_ = false; // a part of a picture lands exactly where it lies in the whole
+    bool batchNearest_ = false; // a smooth picture drawn pixel for pixel, sampled without filtering
     int drawCalls_ = 0;
+    std::vector<RecordedBatch>* recording_ = nullptr;
 };
 
 } // namespace ze

@@ -24,6 +24,15 @@ public:
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     const std::string& getName() const { return name_; }
+    // Linear filtering (the default) or nearest, for pictures drawn pixel for pixel.
+    void setSmooth(bool smooth);
+    bool isSmooth() const { return smooth_; }
+    // Every pixel fully opaque (known when made from a surface): drawn without blending.
+    bool isOpaque() const { return opaqueInset_ == 0; }
+    // Pixels from each edge to the fully opaque inside (a background's transparent border), up
+    // to kMaxOpaqueInset; -1 when no such inside exists.
+    static constexpr int kMaxOpaqueInset = 4;
+    int getOpaqueInset() const { return opaqueInset_; }
 
     // Called by the Renderer: textures of a destroyed renderer are already gone with it.
     static void rendererCreated();
@@ -34,6 +43,8 @@ private:
     int width_, height_;
     std::string name_;
     unsigned generation_;
+    bool smooth_ = true;
+    int opaqueInset_ = -1;
 };
 
 } // namespace ze

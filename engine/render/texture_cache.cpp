@@ -2,9 +2,10 @@
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/render/texture.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 namespace ze {
 
@@ -16,9 +17,10 @@ TextureCache& textureCache() {
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
     auto it = textures_.find(file);
     if (it != textures_.end()) return it->second;
-    SDL_Surface* surface = IMG_Load(fullPathForFilename(file).c_str());
+    std::string error;
+    SDL_Surface* surface = decodePictureFile(fullPathForFilename(file), error);
     if (!surface) {
-        log("ze: cannot load picture \"%s\": %s", file.c_str(), IMG_GetError());
+        log("ze: cannot load picture \"%s\": %s", file.c_str(), error.c_str());
         return nullptr;
     }
     auto texture = Texture::createFromSurface(surface, file);

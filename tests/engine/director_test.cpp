@@ -53,6 +53,7 @@ protected:
     }
     std::vector<std::string> traces_;
     bool newFreed_ = false;
+    bool otherFreed_ = false; // a second screen that outlives the test body
 };
 
 TEST_F(DirectorTest, ReplaceAtOnceReleasesTheOldSceneWhenTheNewOneRuns) {
@@ -100,9 +101,8 @@ TEST_F(DirectorTest, FingerDownBeforeATransitionIsDroppedAfterIt) {
     ze::touchDown({10, 10});
     ze::stepFrames(1);
     EXPECT_EQ(play->touches, 1);
-    bool freed = false;
     auto next = ze::Scene::create();
-    auto* second = next->addChild(std::make_unique<Screen>(freed));
+    auto* second = next->addChild(std::make_unique<Screen>(otherFreed_));
     ze::director().replaceScene(std::move(next), ze::Transition::ProgressInOut, 0.3f);
     ze::stepFrames(30);
     ze::touchUp({10, 10});

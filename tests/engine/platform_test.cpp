@@ -58,6 +58,29 @@ TEST_F(SettingsTest, ABrokenFileGivesOneLogLineAndEmptySettings) {
     EXPECT_EQ(logLines_.size(), 1u);
 }
 
+// A settings file is a flat object; one nested deeper than a small limit is refused whole (it
+// would be rewritten on every flush, and a very deep one overflows the stack).
+TEST_F(SettingsTest, DeeplyNestedFileIsRefused) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const struct {
+        std::string text;
+        bool kept;
+    } cases[] = {
+        {"{\"count\": 3, \"deep\": " + nested(15) + "}", true},
+        {"{\"count\": 3, \"text\": \"" + std::string(100, '[') + "\\\"{\"}", true}, // brackets in a string
+        {"{\"count\": 3, \"deep\": " + nested(16) + "}", false},
+        {"{\"count\": 3, \"deep\": " + nested(20000) + "}", false},
+        {"{\"count\": 3, \"deep\": " + std::string(1000000, '[') + "}", false},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(path()) << c.text;
+        logLines_.clear();
+        ze::userDefault().reload();
+        EXPECT_EQ(ze::userDefault().getIntegerForKey("count", -1), c.kept ? 3 : -1) << c.text.substr(0, 40);
+        EXPECT_EQ(logLines_.size(), c.kept ? 0u : 1u) << c.text.substr(0, 40);
+    }
+}
+
 class LogTest : public EngineTest {};
 
 TEST_F(LogTest, EachLogLineIsAlsoTraced) {

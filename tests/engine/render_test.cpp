@@ -11,7 +11,11 @@
 
 #include <SDL_image.h>
 
+#include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
 
 namespace {
 
@@ -130,6 +134,28 @@ TEST_F(RenderTest, ConsecutiveQuadsWithTheSameTextureAndBlendShareOneCall) {
     EXPECT_EQ(r.getDrawCalls(), 2);
 }
 
+// Fully opaque pictures are drawn without blending, which must look the same: a sprite made
+// translucent by its opacity, or a picture with transparent pixels, still blends.
+TEST_F(RenderTest, OpaquePicturesSkipBlendingOnlyWhereItLooksTheSame) {
+    writeSolidPng(dir_, "glass.png", 100, 100, {255, 0, 0, 128});
+    EXPECT_TRUE(ze::textureCache().addImage("blue.png")->isOpaque());
+    EXPECT_FALSE(ze::textureCache().addImage("glass.png")->isOpaque());
+    auto* white = layer_->addChild(ze::Sprite::create("white.png"));
+    white->setScale(4);
+    white->setPosition(200, 200);
+    auto* halfBlue = layer_->addChild(ze::Sprite::create("blue.png"));
+    halfBlue->setPosition(150, 200);
+    halfBlue->setOpacity(128);
+    auto* glass = layer_->addChild(ze::Sprite::create("glass.png"));
+    glass->setPosition(250, 200);
+    auto* blue = layer_->addChild(ze::Sprite::create("blue.png"));
+    blue->setPosition(200, 300);
+    auto shot = capture();
+    expectColor(shot->at(150, 768 - 200), {127, 127, 255, 255}, 1);
+    expectColor(shot->at(250, 768 - 200), {255, 127, 127, 255}, 1);
+    expectColor(shot->at(200, 768 - 300), {0, 0, 255, 255});
+}
+
 TEST_F(RenderTest, EachPictureIsDecodedOnceAndPurgeDropsOnlyUnusedOnes) {
     auto a = ze::Sprite::create("white.png");
     auto b = ze::Sprite::create("white.png");
@@ -155,6 +181,72 @@ TEST_F(RenderTest, MissingOrBrokenPictureGivesOneLogLineAndAnEmptySprite) {
         EXPECT_NE(logLines_[0].find(name), std::string::npos);
     }
     ze::stepFrames(1);
+}
+
+// The signature, an IHDR chunk claiming `width` x `height` RGBA pixels, and IEND: a few dozen
+// bytes that would make a decoder allocate width x height x 4 bytes.
+std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
+    auto crc = [](const std::string& bytes) {
+        std::uint32_t c = 0xffffffffu;
+        for (unsigned char b : bytes) {
+            c ^= b;
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    auto be32 = [](std::uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16 & 0xff), char(v >> 8 & 0xff), char(v & 0xff)};
+    };
+    auto chunk = [&](const std::string& type, const std::string& data) {
+        return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc(type + data));
+    };
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           chunk("IHDR", be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5)) +
+           chunk("IEND", "");
+}
+
+TEST_F(RenderTest, PictureClaimingMoreThanATextureTakesIsRefusedBeforeDecoding) {
+    for (auto [width, height] : {std::pair{30000u, 30000u}, {8193u, 16u}, {16u, 4000000000u}}) {
+        std::ofstream(dir_ + "/huge.png", std::ios::binary) << pngClaiming(width, height);
+        logLines_.clear();
+        ze::textureCache().removeAllTextures();
+        EXPECT_EQ(ze::textureCache().addImage("huge.png"), nullptr);
+        ASSERT_EQ(logLines_.size(), 1u);
+        EXPECT_NE(logLines_[0].find("claims " + std::to_string(width) + "x" + std::to_string(height)),
+                  std::string::npos)
+            << logLines_[0];
+    }
+}
+
+// The share sheet's picture is written beside its place and renamed: a save that stops half way
+// (here the file-size limit, as a kill or a full disk would) leaves the previous picture whole.
+TEST_F(RenderTest, ASaveThatStopsHalfWayLeavesThePreviousPictureWhole) {
+    auto* white = layer_->addChild(ze::Sprite::create("white.png"));
+    white->setPosition(512, 384);
+    capture();
+    const std::string path = ze::writablePath() + "Image_Save.png";
+    std::ifstream in(path, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    constexpr rlim_t kLimit = 256;
+    ASSERT_GT(before.size(), kLimit);
+
+    auto target = ze::RenderTexture::create(1024, 768);
+    target->render(*layer_);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = kLimit;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved_ok = target->saveToFile("Image_Save.png");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved_ok);
+    std::ifstream after(path, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
 TEST_F(RenderTest, ScreenshotHasTheFrameSize) {

@@ -17,7 +17,7 @@ TEST(CliOptions, DefaultsWithoutArguments) {
 
 TEST(CliOptions, EveryOptionIsRead) {
     auto r =
-        parseCommandLine({"--size",   "1136x640",  "--fullscreen", "--headless", "--seed",        "42",
+        parseCommandLine({"--size",   "1136x640",  "--fullscreen", "--headless", "--draw-every-frame", "--seed",        "42",
                           "--script", "in.script", "--trace",      "out.trace",  "--shots",       "shots",
                           "--until",  "12.5",      "--data-dir",   "data",       "--content-dir", "content",
                           "--scene",  "PlayArea",  "--level",      "14",         "--hard"});
@@ -27,6 +27,7 @@ TEST(CliOptions, EveryOptionIsRead) {
     EXPECT_EQ(o.height, 640);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.drawEveryFrame);
     EXPECT_TRUE(o.seedGiven);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.scriptFile, "in.script");
@@ -64,7 +65,8 @@ TEST(CliOptions, OddWindowSizeFallsBackToDefault) {
 TEST(CliOptions, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> cases = {
         {"--bogus"},         {"--seed"},        {"--seed", "-1"}, {"--seed", "x"},
-        {"--until", "soon"}, {"--until", "-1"}, {"--level", "0"}, {"--level", "2.5"},
+        {"--until", "soon"}, {"--until", "-1"}, {"--until", "inf"}, {"--until", "1e9"},
+        {"--until", "nan"},  {"--level", "0"},  {"--level", "2.5"},
         {"--headless=yes"},  {"--script", ""},  {"positional"},
     };
     for (const auto& args : cases) {

@@ -1,6 +1,7 @@
 // A scripted headless run of the real executable's code path, its trace checked line by line.
 #include "host/cli_options.h"
 #include "host/run_modes.h"
+#include "host/script.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -78,6 +80,7 @@ protected:
             ("zanthorel_host_" + std::to_string(::getpid()) + "_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        out_ = dir_;
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -91,11 +94,11 @@ protected:
                                          "--script",
                                          (dir_ / "run.script").string(),
                                          "--trace",
-                                         (dir_ / "run.trace").string(),
+                                         (out_ / "run.trace").string(),
                                          "--shots",
                                          shots().string(),
                                          "--data-dir",
-                                         (dir_ / "data").string(),
+                                         (out_ / "data").string(),
                                          "--content-dir",
                                          contentDir_.string()};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -107,7 +110,7 @@ protected:
 
     std::vector<TraceLine> readTrace() {
         static const std::regex line(R"((\d+\.\d{3}) ([a-z_]+)(?: (.*))?)");
-        std::ifstream in(dir_ / "run.trace");
+        std::ifstream in(out_ / "run.trace");
         std::vector<TraceLine> lines;
         std::string text;
         double previous = 0;
@@ -129,7 +132,7 @@ protected:
         return lines;
     }
 
-    fs::path shots() const { return dir_ / "shots"; }
+    fs::path shots() const { return out_ / "shots"; }
 
     // The first line with this text, or nullptr.
     static const TraceLine* find(const std::vector<TraceLine>& trace, const std::string& text) {
@@ -145,6 +148,7 @@ protected:
     }
 
     fs::path dir_;
+    fs::path out_; // where a run writes its trace, shots and data: dir_ unless a test moves it
     fs::path contentDir_ = ZANTHOREL_CONTENT_DIR;
 };
 
@@ -332,3 +336,108 @@ TEST_F(HeadlessRun, ASecondFingerNeitherStealsNorDropsAHeldPart) {
     EXPECT_EQ(heard, expected);
 }
 #endif
+
+namespace {
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct DrawingCase {
+    const char* what;
+    std::vector<std::string> args;
+    const char* script;
+};
+
+} // namespace
+
+// A headless run draws only its screenshots; drawing and finishing every frame instead changes
+// neither the trace nor a single pixel of a screenshot (PNG files byte for byte).
+TEST_F(HeadlessRun, DrawingOnlyScreenshotsKeepsTraceAndShotsOfAFullyDrawnRun) {
+    std::vector<DrawingCase> cases = {
+        // Twirl, particles and the skeleton at work, a touch and a pause in between.
+        {"test scene", {"--scene", kTestScene},
+         "1 shot a\n2.5 down 100 668\n2.6 up 100 668\n3.6 shot b\n4 background\n4.2 shot c\n"
+         "4.5 foreground\n5.3 shot d\n5.5 quit\n"},
+#ifdef ZANTHOREL_HOST_HAS_GAME
+        // The split show, a drag across the board, then the back key's fade.
+        {"play screen", {"--scene", "PlayArea", "--level", "7", "--hard"},
+         "0.8 shot split\n2.4 shot scattered\n4 down 200 300\n4.2 move 400 350\n4.4 move 600 400\n"
+         "4.5 shot drag\n4.6 up 600 400\n5 back\n5.5 shot fade\n6.5 shot after\n7 quit\n"},
+#endif
+    };
+    for (const DrawingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> traces[2];
+        for (int everyFrame : {0, 1}) {
+            out_ = dir_ / (std::string(c.what) + (everyFrame ? " every frame" : " shots only"));
+            std::vector<std::string> args = c.args;
+            if (everyFrame) args.push_back("--draw-every-frame");
+            // Sound ids count on across the engines of one process: compare them from the run's first.
+            std::optional<long> firstId;
+            for (const TraceLine& line : run(c.script, args)) {
+                std::string text = line.text;
+                if (line.kind == "shot") text = "shot " + fs::path(line.details).filename().string();
+                if (line.kind == "sound" || line.kind == "stop") {
+                    const size_t at = text.rfind(' ') + 1;
+                    const long id = std::stol(text.substr(at));
+                    if (!firstId) firstId = id;
+                    text = text.substr(0, at) + std::to_string(id - *firstId);
+                }
+                traces[everyFrame].push_back(std::to_string(line.time) + " " + text);
+            }
+        }
+        EXPECT_EQ(traces[0], traces[1]);
+        const fs::path onlyShots = dir_ / (std::string(c.what) + " shots only") / "shots";
+        const fs::path everyFrame = dir_ / (std::string(c.what) + " every frame") / "shots";
+        const auto shotLines = std::count_if(traces[0].begin(), traces[0].end(), [](const std::string& t) {
+            return t.find(" shot ") != std::string::npos;
+        });
+        long shots = 0;
+        for (const auto& entry : fs::directory_iterator(everyFrame)) {
+            ++shots;
+            const fs::path name = entry.path().filename();
+            EXPECT_TRUE(fileBytes(entry.path()) == fileBytes(onlyShots / name)) << name;
+        }
+        EXPECT_GE(shots, 4);
+        EXPECT_EQ(shots, shotLines);
+    }
+}
+
+// A script that is not a regular file, or too large to be one, is refused unread with one log
+// line (a device like /dev/zero would otherwise be read until memory runs out).
+TEST_F(HeadlessRun, ScriptThatIsNoRegularFileOrTooLargeIsRefused) {
+    fs::create_directories(dir_ / "folder.script");
+    std::ofstream(dir_ / "large.script") << std::string(static_cast<size_t>(kMaxScriptBytes), '#') << "\n1 quit\n";
+    const std::string tooLarge = "is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    const struct {
+        fs::path script;
+        std::string why;
+    } cases[] = {
+        {"/dev/zero", "is not a regular file"},
+        {dir_ / "folder.script", "is not a regular file"},
+        {dir_ / "large.script", tooLarge},
+    };
+    for (const auto& c : cases) {
+        CliResult parsed = parseCommandLine({"--headless", "--script", c.script.string(), "--trace",
+                                             (dir_ / "run.trace").string(), "--data-dir", (dir_ / "data").string(),
+                                             "--until", "0.5", "--scene", kTestScene});
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(runHeadless(parsed.options), kExitOk) << c.script;
+        auto trace = readTrace();
+        EXPECT_NE(find(trace, "log Script: " + c.script.string() + " " + c.why + ", running without it"), nullptr)
+            << c.script;
+        EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const TraceLine& t) { return t.kind == "log"; }), 1);
+    }
+}
+
+// A trace that cannot be written whole is an error: the run says so and does not exit with 0.
+TEST_F(HeadlessRun, TraceThatCannotBeWrittenFailsTheRun) {
+    for (const char* trace : {"/dev/full", "/dev/null/run.trace"}) {
+        CliResult parsed = parseCommandLine({"--headless", "--trace", trace, "--data-dir", (dir_ / "data").string(),
+                                             "--until", "0.5", "--scene", kTestScene});
+        ASSERT_EQ(parsed.error, "");
+        EXPECT_EQ(runHeadless(parsed.options), kExitTraceLost) << trace;
+    }
+}

@@ -39,3 +39,12 @@ TEST(TraceFile, UnwritablePathIsReported) {
     EXPECT_FALSE(trace.open("/dev/null/x.trace"));
     trace.write(0, "log", "ignored"); // no crash
 }
+
+// A full disk loses lines: the trace says so, at the latest when it is closed.
+TEST(TraceFile, AFullDiskIsReported) {
+    TraceFile trace;
+    ASSERT_TRUE(trace.open("/dev/full"));
+    trace.write(0, "log", "lost");
+    EXPECT_FALSE(trace.close());
+    EXPECT_TRUE(trace.hasFailed());
+}

@@ -135,6 +135,19 @@ TEST_F(ParticleSystemTest, BrokenOrMissingFilesGiveAnEmptySystem) {
     EXPECT_EQ(logsAbout("nopicture.plist"), 1u);
 }
 
+// A texture name that leads out of the content folder is not followed, even to a real picture.
+TEST_F(ParticleSystemTest, TextureNamesStayInsideTheContentFolder) {
+    const std::filesystem::path outside = dir_.parent_path() / (dir_.filename().string() + "_outside.png");
+    std::filesystem::copy_file(path("dot.png"), outside, std::filesystem::copy_options::overwrite_existing);
+    for (const std::string& name : {"../" + outside.filename().string(), outside.string()}) {
+        write("escape.plist", plist(sparkKeys("<key>textureFileName</key><string>" + name + "</string>")));
+        logs_.clear();
+        EXPECT_EQ(add("escape.plist")->getTexture(), nullptr) << name;
+        EXPECT_EQ(logsAbout("escape.plist"), 1u) << name;
+    }
+    std::filesystem::remove(outside);
+}
+
 TEST_F(ParticleSystemTest, StaysInTheTreeInactiveAfterItsDurationAndRestarts) {
     ze::ParticleSystem* sparks = add("spark.plist");
     sparks->setDuration(0.35f);

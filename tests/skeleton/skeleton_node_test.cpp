@@ -60,13 +60,16 @@ protected:
     }
 
     void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+    // A picture beside the content folder, not in it.
+    fs::path outsidePage() const { return dir_.parent_path() / (dir_.filename().string() + "_outside.png"); }
     // Left half white, right half blue: the region must not bleed into the blue.
-    void writePage(const std::string& name) {
+    void writePage(const std::string& name) { writePageAt(dir_ / name); }
+    void writePageAt(const fs::path& path) {
         SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 0, 255, 255));
         const SDL_Rect left{0, 0, 32, 32};
         SDL_FillRect(page, &left, SDL_MapRGBA(page->format, 255, 255, 255, 255));
-        IMG_SavePNG(page, (dir_ / name).string().c_str());
+        IMG_SavePNG(page, path.string().c_str());
         SDL_FreeSurface(page);
     }
 
@@ -206,7 +209,13 @@ TEST_F(SkeletonNodeTest, BrokenFilesLeaveAnEmptyNodeAndOneLogLine) {
          "chars/char.atlas: page image 'chars/other.png' cannot be loaded"},
         {"chars/char.atlas", "char.png\nblack\nbounds: 0, 0, 4, 4\n",
          "chars/char.json: skin slot 'body': attachment 'box': region 'white' is not in the atlas"},
+        // A page name may not lead out of the content folder, even to a real picture.
+        {"chars/char.atlas", "../../" + outsidePage().filename().string() + "\nwhite\nbounds: 0, 0, 4, 4\n",
+         "chars/char.atlas: page image '../../"},
+        {"chars/char.atlas", outsidePage().string() + "\nwhite\nbounds: 0, 0, 4, 4\n",
+         "chars/char.atlas: page image '/"},
     };
+    writePageAt(outsidePage());
     for (const auto& c : cases) {
         write("chars/char.json", kSkeleton);
         write("chars/char.atlas", kAtlas);
@@ -234,6 +243,7 @@ TEST_F(SkeletonNodeTest, BrokenFilesLeaveAnEmptyNodeAndOneLogLine) {
                   1);
         character->removeFromParent();
     }
+    fs::remove(outsidePage());
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include "engine/render/picture_decoder.h"
+
+#include "engine/core/director.h"
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <string>
+
+namespace ze {
+namespace {
+
+// A PNG starts with its 8-byte signature and then the IHDR chunk: length, "IHDR", width and
+// height as big-endian 32-bit numbers.
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr int kPngHeaderBytes = 24;
+
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+           std::uint32_t{bytes[3]};
+}
+
+// Reads the size a PNG claims without consuming the stream. False for other formats.
+bool peekPngSize(SDL_RWops* rw, std::uint32_t& width, std::uint32_t& height) {
+    const Sint64 start = SDL_RWtell(rw);
+    unsigned char header[kPngHeaderBytes] = {};
+    const size_t got = SDL_RWread(rw, header, 1, sizeof header);
+    SDL_RWseek(rw, start, RW_SEEK_SET);
+    if (got != sizeof header || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), header))
+        return false;
+    width = bigEndian32(header + 16);
+    height = bigEndian32(header + 20);
+    return true;
+}
+
+// Takes ownership of `rw`.
+SDL_Surface* decode(SDL_RWops* rw, std::string& error) {
+    if (!rw) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::uint32_t width = 0, height = 0;
+    const auto limit = static_cast<std::uint32_t>(maxPictureSide());
+    if (peekPngSize(rw, width, height) && (width > limit || height > limit)) {
+        SDL_RWclose(rw);
+        error = "it claims " + std::to_string(width) + "x" + std::to_string(height) + " pixels, more than " +
+                std::to_string(limit) + "x" + std::to_string(limit);
+        return nullptr;
+    }
+    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    if (!surface) error = IMG_GetError();
+    return surface;
+}
+
+} // namespace
+
+int maxPictureSide() {
+    SDL_RendererInfo info;
+    const Renderer* renderer = director().renderer();
+    if (!renderer || SDL_GetRendererInfo(renderer->sdl(), &info) != 0) return kMaxPictureSide;
+    // 0 means the renderer names no limit.
+    const int side = std::min(info.max_texture_width > 0 ? info.max_texture_width : INT_MAX,
+                              info.max_texture_height > 0 ? info.max_texture_height : INT_MAX);
+    return std::min(side, kMaxPictureSide);
+}
+
+SDL_Surface* decodePictureFile(const std::string& path, std::string& error) {
+    return decode(SDL_RWFromFile(path.c_str(), "rb"), error);
+}
+
+SDL_Surface* decodePictureBytes(const void* data, std::size_t size, std::string& error) {
+    if (size > INT_MAX) {
+        error = "too many bytes";
+        return nullptr;
+    }
+    return decode(SDL_RWFromConstMem(data, static_cast<int>(size)), error);
+}
+
+} // namespace ze
