@@ -13,7 +13,7 @@
 namespace content {
 
 // Cell side of the grid, in pixels.
-inline constexpr int kMeshCell = 16;
+inline constexpr int kMeshCell = 32;
 
 // Drawn cells of a grid of `cell` x `cell` pixels, rows top to bottom: a cell is drawn when a
 // pixel with non-zero alpha lies in it or within one pixel of it (a bilinear sample reaches
