@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/picture_mesh.h"
 #include "engine/render/texture.h"
 
 #include <SDL_render.h>
@@ -130,7 +131,26 @@ void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& 
     }
     const bool opaque = blendsAsOpaque && texture->isOpaque();
     prepareBatch(texture ? texture->sdl() : nullptr, opaque ? BlendMode::Opaque : blend);
-    appendQuad(rect, transform, color, uv, flipX);
+    // A whole picture with a tight mesh: only its cells that show something. A recording keeps
+    // the whole rectangle, the plain way of drawing it.
+    if (texture && texture->getMesh() && exactSubPictures_ && !recording_ && uv == Rect(0, 0, 1, 1))
+        appendMesh(*texture->getMesh(), *texture, rect, transform, color, flipX);
+    else
+        appendQuad(rect, transform, color, uv, flipX);
+}
+
+void Renderer::appendMesh(const PictureMesh& mesh, const Texture& texture, const Rect& rect, const Affine& transform,
+                          Color4B color, bool flipX) {
+    const auto w = static_cast<float>(texture.getWidth()), h = static_cast<float>(texture.getHeight());
+    const int base = static_cast<int>(vertices_.size());
+    for (const Vec2& corner : mesh.corners) {
+        const float u = corner.x / w, v = corner.y / h; // picture rows run down, node y runs up
+        const float across = flipX ? 1 - u : u;
+        vertices_.push_back(vertex(transform, rect.getMinX() + across * rect.size.width,
+                                   rect.getMinY() + (1 - v) * rect.size.height, color, u, v));
+    }
+    for (int i : mesh.indices)
+        indices_.push_back(base + i);
 }
 
 void Renderer::appendQuad(const Rect& rect, const Affine& transform, Color4B color, Rect uv, bool flipX) {

@@ -20,6 +20,7 @@ struct SDL_Rect;
 namespace ze {
 
 class Texture;
+struct PictureMesh;
 
 class Renderer {
 public:
@@ -49,7 +50,8 @@ public:
 
     // ---- Drawing
     // A quad covering `rect` in node space; `uv` is the texture region in 0..1 (v down).
-    // A null texture draws a plain colour.
+    // A null texture draws a plain colour. A whole picture with a tight mesh is drawn as that
+    // mesh (on OpenGL, which maps parts of a picture exactly): the same pixels, fewer samples.
     void drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, Color4B color,
                   BlendMode blend, Rect uv = Rect(0, 0, 1, 1), bool flipX = false);
     // Triangles in node space (positions in `vertices` are node coordinates).
@@ -70,6 +72,7 @@ public:
         std::vector<Vertex> vertices; // target pixels
         std::vector<int> indices;
     };
+    // A recording draws pictures as whole rectangles, without their meshes.
     void setRecording(std::vector<RecordedBatch>* batches) { recording_ = batches; }
 
     // SDL_RenderGeometry calls made since the counter was last reset (for tests and benchmarks).
@@ -79,6 +82,8 @@ public:
 private:
     void prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest = false);
     void appendQuad(const Rect& rect, const Affine& transform, Color4B color, Rect uv, bool flipX);
+    void appendMesh(const PictureMesh& mesh, const Texture& texture, const Rect& rect, const Affine& transform,
+                    Color4B color, bool flipX);
 
     SDL_Renderer* renderer_;
     std::string backendName_;

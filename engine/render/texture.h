@@ -10,6 +10,8 @@ struct SDL_Surface;
 
 namespace ze {
 
+struct PictureMesh;
+
 class Texture {
 public:
     // nullptr, with a log line, when there is no renderer or the upload fails. Linear filtering.
@@ -34,6 +36,10 @@ public:
     static constexpr int kMaxOpaqueInset = 4;
     int getOpaqueInset() const { return opaqueInset_; }
 
+    // The tight mesh the picture is drawn with in place of its whole rectangle (nullptr: none).
+    void setMesh(std::shared_ptr<const PictureMesh> mesh) { mesh_ = std::move(mesh); }
+    const PictureMesh* getMesh() const { return mesh_.get(); }
+
     // Called by the Renderer: textures of a destroyed renderer are already gone with it.
     static void rendererCreated();
     static void rendererDestroyed();
@@ -45,6 +51,7 @@ private:
     unsigned generation_;
     bool smooth_ = true;
     int opaqueInset_ = -1;
+    std::shared_ptr<const PictureMesh> mesh_;
 };
 
 } // namespace ze

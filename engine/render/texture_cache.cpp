@@ -3,6 +3,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/render/picture_decoder.h"
+#include "engine/render/picture_mesh.h"
 #include "engine/render/texture.h"
 
 #include <SDL.h>
@@ -25,7 +26,9 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& file) {
     }
     auto texture = Texture::createFromSurface(surface, file);
     SDL_FreeSurface(surface);
-    if (texture) textures_.emplace(file, texture);
+    if (!texture) return nullptr;
+    texture->setMesh(loadPictureMesh(file, texture->getWidth(), texture->getHeight()));
+    textures_.emplace(file, texture);
     return texture;
 }
 

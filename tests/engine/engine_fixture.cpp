@@ -20,6 +20,7 @@ void EngineTest::SetUp() {
     ze::EngineConfig config;
     config.width = frameWidth_;
     config.height = frameHeight_;
+    config.backend = backend_;
     config.contentDir = dir_;
     config.writableDir = dir_ + "/data";
     ASSERT_TRUE(ze::initEngine(config));

@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine (software renderer, 1024 x 768 frame, 1024 x 768 design) with an empty
+// A headless engine (software renderer unless a test asks for OpenGL, 1024 x 768 frame, 1024 x 768 design) with an empty
 // running scene, plus picture fixtures written at test time.
 
 #include "engine/core/director.h"
@@ -19,6 +19,8 @@ protected:
     void TearDown() override;
     // Frame size in pixels; override before SetUp by setting frameWidth_/frameHeight_.
     int frameWidth_ = 1024, frameHeight_ = 768;
+    // The renderer; override before SetUp.
+    ze::RenderBackend backend_ = ze::RenderBackend::Software;
     // A layer alone in the running scene, on stage.
     ze::Layer* layer_ = nullptr;
     // The dir holding fixture pictures (the content dir) and the writable dir.
