@@ -22,6 +22,11 @@ bool hasFontExtension(const std::string& name) {
 
 class FontCache {
 public:
+    // Fonts opened while no engine ran have no shutdown hook: they are closed at exit.
+    ~FontCache() {
+        if (TTF_WasInit()) closeAll();
+    }
+
     TTF_Font* open(const std::string& path, int pointSize) {
         if (!TTF_WasInit()) {
             if (TTF_Init() != 0) {
