@@ -83,7 +83,7 @@ void PictureDecodeQueue::work() {
 
 SDL_Surface* PictureDecodeQueue::take(const std::shared_ptr<Job>& job, std::string& error) {
     std::unique_lock lock(mutex_);
-    if (job->state == Job::State::Queued) {
+    if (job->state == Job::State::Queued || job->state == Job::State::Cancelled) {
         // Left in the queue: the worker that reaches it skips it.
         job->state = Job::State::Running;
         lock.unlock();

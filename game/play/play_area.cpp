@@ -127,13 +127,14 @@ void PlayArea::prefetchBoardPictures() {
     // Decoded in parallel while the board is built, in the order it asks for them.
     const LevelResources& names = levelResources(style_.category);
     const bool hard = !isEasy && names.hardWholePicture;
-    Set_Part_Position();
+    const LevelEntry* level = findLevel(categoryLevels(style_.category), Current_Level);
+    const int parts = level ? level->parts : 0;
     std::vector<std::string> pictures{kBackgroundPicture, kHelpButtonPicture,
                                       resourceName(names.wholeShadow, Current_Level)};
-    for (int i = 0; i < Current_Level_Part; ++i)
+    for (int i = 0; i < parts; ++i)
         pictures.push_back(resourceName(names.partShadow, Current_Level, i + 1));
     pictures.push_back(wholeFruitPicture(names, hard, Current_Level));
-    for (int i = 0; i < Current_Level_Part; ++i)
+    for (int i = 0; i < parts; ++i)
         pictures.push_back(fruitPartPicture(names, hard, Current_Level, i + 1));
     ze::textureCache().prefetch(pictures);
 }
