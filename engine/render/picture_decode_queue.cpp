@@ -68,7 +68,11 @@ void PictureDecodeQueue::work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         jobQueued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        if (stopping_) {
+            // SDL keeps each thread's error text; only its own threads free it by themselves.
+            SDL_TLSCleanup();
+            return;
+        }
         std::shared_ptr<Job> job = std::move(queue_.front());
         queue_.pop_front();
         if (job->state != Job::State::Queued) continue;
