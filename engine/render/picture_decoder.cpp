@@ -38,13 +38,13 @@ bool peekPngSize(SDL_RWops* rw, std::uint32_t& width, std::uint32_t& height) {
 }
 
 // Takes ownership of `rw`.
-SDL_Surface* decode(SDL_RWops* rw, std::string& error) {
+SDL_Surface* decode(SDL_RWops* rw, int maxSide, std::string& error) {
     if (!rw) {
         error = SDL_GetError();
         return nullptr;
     }
     std::uint32_t width = 0, height = 0;
-    const auto limit = static_cast<std::uint32_t>(maxPictureSide());
+    const auto limit = static_cast<std::uint32_t>(std::max(maxSide, 0));
     if (peekPngSize(rw, width, height) && (width > limit || height > limit)) {
         SDL_RWclose(rw);
         error = "it claims " + std::to_string(width) + "x" + std::to_string(height) + " pixels, more than " +
@@ -69,7 +69,11 @@ int maxPictureSide() {
 }
 
 SDL_Surface* decodePictureFile(const std::string& path, std::string& error) {
-    return decode(SDL_RWFromFile(path.c_str(), "rb"), error);
+    return decodePictureFile(path, maxPictureSide(), error);
+}
+
+SDL_Surface* decodePictureFile(const std::string& path, int maxSide, std::string& error) {
+    return decode(SDL_RWFromFile(path.c_str(), "rb"), maxSide, error);
 }
 
 SDL_Surface* decodePictureBytes(const void* data, std::size_t size, std::string& error) {
@@ -77,7 +81,7 @@ SDL_Surface* decodePictureBytes(const void* data, std::size_t size, std::string&
         error = "too many bytes";
         return nullptr;
     }
-    return decode(SDL_RWFromConstMem(data, static_cast<int>(size)), error);
+    return decode(SDL_RWFromConstMem(data, static_cast<int>(size)), maxPictureSide(), error);
 }
 
 } // namespace ze

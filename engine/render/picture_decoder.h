@@ -16,6 +16,9 @@ int maxPictureSide();
 
 // nullptr, with the reason in `error`, when the picture is refused or cannot be decoded.
 SDL_Surface* decodePictureFile(const std::string& path, std::string& error);
+// The same with the side limit given, for threads other than the main one (the renderer's limit
+// is asked on the main thread).
+SDL_Surface* decodePictureFile(const std::string& path, int maxSide, std::string& error);
 SDL_Surface* decodePictureBytes(const void* data, std::size_t size, std::string& error);
 
 } // namespace ze

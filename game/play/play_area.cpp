@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/platform/random.h"
+#include "engine/render/texture_cache.h"
 #include "engine/text/label.h"
 #include "game/app/demo_class.h"
 #include "game/app/game_state.h"
@@ -39,6 +40,18 @@ constexpr std::array<ze::Color3B, 5> kPartColors{{
     {90, 192, 154},
 }};
 
+constexpr const char* kBackgroundPicture = "backgrounds_ipad.png";
+constexpr const char* kHelpButtonPicture = "help_button.png";
+
+// The hard pictures are plain shapes that take the level's colour.
+std::string wholeFruitPicture(const LevelResources& names, bool hard, int level) {
+    return resourceName(hard ? names.hardWholePicture : names.wholePicture, level);
+}
+
+std::string fruitPartPicture(const LevelResources& names, bool hard, int level, int part) {
+    return resourceName(hard ? names.hardPartPicture : names.partPicture, level, part);
+}
+
 } // namespace
 
 std::unique_ptr<ze::Scene> PlayArea::scene() {
@@ -61,7 +74,9 @@ void PlayArea::build() {
     isQusEnabled = false;
     if (style_.forcesEasy) isEasy = true;
 
-    Background = addBoardSprite("backgrounds_ipad.png", {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
+    prefetchBoardPictures();
+
+    Background = addBoardSprite(kBackgroundPicture, {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
                                 kBackgroundZ);
     if (isIphone5) {
         // Tall phones: the whole screen is compressed horizontally, the background
@@ -72,7 +87,7 @@ void PlayArea::build() {
 
     isAppritiationSound = true;
 
-    Help_Button = addBoardSprite("help_button.png",
+    Help_Button = addBoardSprite(kHelpButtonPicture,
                                  isIphone5 ? layoutPoint(-174, 842) : layoutPoint(-74, 842), kHelpButtonZ);
 
     isLevelComplete = false;
@@ -108,6 +123,22 @@ void PlayArea::build() {
     Particles = addChild(std::make_unique<ParticleSetup>(), kParticlesZ);
 }
 
+void PlayArea::prefetchBoardPictures() {
+    // Decoded in parallel while the board is built, in the order it asks for them.
+    const LevelResources& names = levelResources(style_.category);
+    const bool hard = !isEasy && names.hardWholePicture;
+    const LevelEntry* level = findLevel(categoryLevels(style_.category), Current_Level);
+    const int parts = level ? level->parts : 0;
+    std::vector<std::string> pictures{kBackgroundPicture, kHelpButtonPicture,
+                                      resourceName(names.wholeShadow, Current_Level)};
+    for (int i = 0; i < parts; ++i)
+        pictures.push_back(resourceName(names.partShadow, Current_Level, i + 1));
+    pictures.push_back(wholeFruitPicture(names, hard, Current_Level));
+    for (int i = 0; i < parts; ++i)
+        pictures.push_back(fruitPartPicture(names, hard, Current_Level, i + 1));
+    ze::textureCache().prefetch(pictures);
+}
+
 ze::Sprite* PlayArea::addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder) {
     ze::Sprite* sprite = addChild(ze::Sprite::create(file), zOrder);
     sprite->setScale(POSX(), POSY());
@@ -133,15 +164,13 @@ void PlayArea::Create_Sedow() {
 void PlayArea::Create_Fruit() {
     const LevelResources& names = levelResources(style_.category);
     const bool hard = !isEasy && names.hardWholePicture;
-    Whole_Fruit =
-        addBoardSprite(resourceName(hard ? names.hardWholePicture : names.wholePicture, Current_Level),
-                       layoutPoint(512, 384), kWholeFruitZ);
+    Whole_Fruit = addBoardSprite(wholeFruitPicture(names, hard, Current_Level), layoutPoint(512, 384), kWholeFruitZ);
     if (hard) Whole_Fruit->setColor(Part_Colors[Color_Index]);
 
     Set_Part_Position();
     for (int i = 0; i < Current_Level_Part; ++i) {
-        const char* pattern = hard ? names.hardPartPicture : names.partPicture;
-        Fruit_Part[i] = addBoardSprite(resourceName(pattern, Current_Level, i + 1), Part_Position[i], kPartZ);
+        Fruit_Part[i] =
+            addBoardSprite(fruitPartPicture(names, hard, Current_Level, i + 1), Part_Position[i], kPartZ);
         if (hard) Fruit_Part[i]->setColor(Part_Colors[Color_Index]);
     }
 

@@ -119,6 +119,8 @@ protected:
 
 private:
     void build();
+    // Names the board's pictures to the texture cache before the board is made.
+    void prefetchBoardPictures();
     // A board picture: scaled by the layout units, at `position`, with `zOrder`.
     ze::Sprite* addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder);
     // The touch of the set a handler acts on: while something is held only the

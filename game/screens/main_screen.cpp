@@ -7,6 +7,7 @@
 #include "engine/grid/twirl.h"
 #include "engine/input/menu.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/texture_cache.h"
 #include "game/app/demo_class.h"
 #include "game/app/game_state.h"
 #include "game/app/layout.h"
@@ -69,6 +70,13 @@ void MainScreen::build() {
         "disableTouch", [this] { disableTouch(); }, kTouchOffSeconds);
 
     const float M = MeanUnit();
+
+    // Decoded in parallel while the screen is built, in the order it asks for them.
+    std::vector<std::string> pictures{"bg.png", "zanthorel.png", "play-stripe.png", "leaf.png"};
+    for (const Grass& g : kGrass) pictures.emplace_back(g.picture);
+    for (const Foliage& l : kLeaves) pictures.emplace_back(l.picture);
+    pictures.insert(pictures.end(), {"play.png", kSoundOn, kSoundOff});
+    ze::textureCache().prefetch(pictures);
 
     Background = addChild(ze::Sprite::create("bg.png"), 0);
     Background->setPosition(layoutPoint(512, 384));
