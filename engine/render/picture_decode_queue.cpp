@@ -24,7 +24,7 @@ struct PictureDecodeQueue::Job {
     }
 };
 
-PictureDecodeQueue::PictureDecodeQueue(unsigned threads) : threadLimit_(std::max(threads, 1u)) {}
+PictureDecodeQueue::PictureDecodeQueue(unsigned threads) : threadLimit_(threads) {}
 
 PictureDecodeQueue::~PictureDecodeQueue() {
     {
@@ -37,7 +37,11 @@ PictureDecodeQueue::~PictureDecodeQueue() {
 }
 
 unsigned PictureDecodeQueue::defaultThreadCount() {
+#ifdef __EMSCRIPTEN__
+    return 0; // the browser build has no threads
+#else
     return std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
+#endif
 }
 
 std::shared_ptr<PictureDecodeQueue::Job> PictureDecodeQueue::submit(std::string path, int maxSide) {

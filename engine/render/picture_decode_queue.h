@@ -20,7 +20,7 @@ public:
     // One picture being decoded; the surface it holds is freed with it unless taken.
     struct Job;
 
-    // Up to `threads` workers, started with the first job.
+    // Up to `threads` workers, started with the first job; with none, `take` decodes each job.
     explicit PictureDecodeQueue(unsigned threads);
     ~PictureDecodeQueue();
     PictureDecodeQueue(const PictureDecodeQueue&) = delete;
@@ -35,6 +35,7 @@ public:
     void cancel(const std::shared_ptr<Job>& job);
 
     // Two on machines with two cores or more: decoding shares the machine with the main thread.
+    // None where there are no threads (the browser).
     static unsigned defaultThreadCount();
 
 private:

@@ -135,6 +135,16 @@ TEST_F(PicturePrefetchTest, QueueDecodesUnstartedJobsOnTheCallerAndDropsWorkInFl
         EXPECT_EQ(queue.take(job, error), nullptr);
         EXPECT_FALSE(error.empty());
     }
+    {
+        // Without threads (the browser) every job is decoded when it is taken.
+        ze::PictureDecodeQueue queue(0);
+        auto job = queue.submit(paths[3], ze::kMaxPictureSide);
+        std::string error;
+        SDL_Surface* surface = queue.take(job, error);
+        ASSERT_NE(surface, nullptr) << error;
+        EXPECT_EQ(surface->w, 67);
+        SDL_FreeSurface(surface);
+    }
 }
 
 } // namespace
