@@ -62,6 +62,10 @@ int runWithoutSockets(const std::vector<std::string>& args) {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // LeakSanitizer's exit check stops the threads through ptrace, which failed in CI under
+        // the filter; the sanitizer build's other runs of the game check its leaks.
+        const char* asan = getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
         std::vector<char*> argv;
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
