@@ -73,6 +73,7 @@ int runWindow(const CliOptions& options) {
     }
     // An OpenGL window from the start: otherwise SDL re-creates it for the OpenGL renderer,
     // hiding and showing it, which would pause and resume the game at once.
+    ze::requestColourOnlySurface();
     Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     host.window = SDL_CreateWindow("Zanthorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

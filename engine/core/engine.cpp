@@ -63,6 +63,7 @@ SDL_Renderer* createOffscreenRenderer(int width, int height) {
         return createSoftwareRenderer(width, height);
     }
     state().videoStarted = true;
+    requestColourOnlySurface();
     state().ownWindow =
         SDL_CreateWindow("zanthorel", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = nullptr;
@@ -86,6 +87,11 @@ std::string defaultWritableDir() {
 }
 
 } // namespace
+
+void requestColourOnlySurface() {
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+}
 
 bool initEngine(const EngineConfig& config) {
     if (state().initialised) shutdownEngine();

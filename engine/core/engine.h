@@ -35,6 +35,12 @@ struct EngineConfig {
     std::uint32_t seed = 1;
 };
 
+// Asks SDL for the OpenGL surface the engine draws on: colour only, no depth or stencil buffer.
+// The engine draws in painter's order and never tests depth; without a depth buffer a software
+// GL driver (llvmpipe) fills plain rectangles on its fast path. A host that creates the window
+// calls this first, before SDL_CreateWindow.
+void requestColourOnlySurface();
+
 // False, with a log line, when SDL fails. A second call shuts the engine down first.
 bool initEngine(const EngineConfig& config);
 void shutdownEngine();

@@ -7,6 +7,7 @@
 #include "host/web/frame_clock.h"
 
 #include "engine/core/director.h"
+#include "engine/core/engine.h"
 #include "engine/input/input_queue.h"
 #include "engine/platform/log.h"
 
@@ -72,6 +73,7 @@ int runBrowser(const CliOptions& given) {
     // The canvas follows the page's size (the page gives it the whole screen) at the device's
     // pixel density; the engine stretches the design area onto whatever size it has.
     static BrowserRun run; // lives as long as the page
+    ze::requestColourOnlySurface();
     run.window = SDL_CreateWindow("Zanthorel", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!run.window) {
