@@ -5,6 +5,7 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -115,6 +116,10 @@ void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest)
 
 void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, Color4B color,
                         BlendMode blend, Rect uv, bool flipX) {
+    // A fully transparent quad changes no pixel when blended or added (a hint faded out, a
+    // button before it fades in), yet would be sampled over its whole area. A recording keeps
+    // it: the plain way draws what it is asked.
+    if (color.a == 0 && blend != BlendMode::Opaque && !recording_) return;
     // An opaque picture at full opacity needs no blending; a background pixel for pixel, no
     // filtering either, and only its opaque inside.
     const bool blendsAsOpaque = texture && color.a == 255 && blend == BlendMode::Alpha;
@@ -168,6 +173,9 @@ void Renderer::appendQuad(const Rect& rect, const Affine& transform, Color4B col
 
 void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount, const Affine& transform, BlendMode blend) {
+    if (blend != BlendMode::Opaque && !recording_ &&
+        std::all_of(vertices, vertices + vertexCount, [](const Vertex& v) { return v.color.a == 0; }))
+        return;
     prepareBatch(texture ? texture->sdl() : nullptr, blend);
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < vertexCount; ++i) {

@@ -134,6 +134,30 @@ TEST_F(RenderTest, ConsecutiveQuadsWithTheSameTextureAndBlendShareOneCall) {
     EXPECT_EQ(r.getDrawCalls(), 2);
 }
 
+// A sprite faded out to nothing changes no pixel, so it is not drawn: the quads around it share
+// one call. A recording (the plain way of drawing, for comparison) still has it.
+TEST_F(RenderTest, FullyTransparentQuadsAreLeftOutButRecorded) {
+    for (ze::BlendMode blend : {ze::BlendMode::Alpha, ze::BlendMode::Additive}) {
+        layer_->removeAllChildren();
+        layer_->addChild(ze::Sprite::create("white.png"))->setPosition(200, 200);
+        auto* hidden = layer_->addChild(ze::Sprite::create("blue.png"));
+        hidden->setPosition(200, 200);
+        hidden->setOpacity(0);
+        hidden->setBlendMode(blend);
+        layer_->addChild(ze::Sprite::create("white.png"))->setPosition(400, 200);
+        ze::Renderer& r = *ze::director().renderer();
+        r.resetDrawCalls();
+        ze::director().draw();
+        EXPECT_EQ(r.getDrawCalls(), 1);
+        std::vector<ze::Renderer::RecordedBatch> recorded;
+        r.setRecording(&recorded);
+        ze::director().draw();
+        r.setRecording(nullptr);
+        EXPECT_EQ(recorded.size(), 3u);
+        expectColor(capture()->at(200, 768 - 200), {255, 255, 255, 255});
+    }
+}
+
 // Fully opaque pictures are drawn without blending, which must look the same: a sprite made
 // translucent by its opacity, or a picture with transparent pixels, still blends.
 TEST_F(RenderTest, OpaquePicturesSkipBlendingOnlyWhereItLooksTheSame) {
