@@ -25,19 +25,25 @@ SDL_BlendMode toSdl(BlendMode mode) {
     return SDL_BLENDMODE_BLEND;
 }
 
-// A background: the picture lands unturned and unscaled on whole target pixels, and its opaque
-// inside (within its transparent border) covers the whole target. Every sample falls on a
-// texel's centre and the border lands outside the target, so drawing only the inside, without
-// blending or filtering, gives exactly the same pixels for far less work.
-bool isPixelForPixelBackground(const Texture& texture, const Rect& rect, const Affine& m, Rect uv, Size target) {
-    const int inset = texture.getOpaqueInset();
-    if (inset < 0 || m.b != 0 || m.c != 0 || m.a <= 0 || m.d >= 0 || uv != Rect(0, 0, 1, 1)) return false;
+// The whole picture lands unturned and unscaled on whole target pixels: every pixel centre
+// samples a texel's centre, so sampling without filtering gives the same pixels for less work.
+bool landsPixelForPixel(const Texture& texture, const Rect& rect, const Affine& m, Rect uv) {
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d >= 0 || uv != Rect(0, 0, 1, 1)) return false;
     const Rect covered = m.apply(rect);
-    const auto border = static_cast<float>(inset);
     return covered.size.width == static_cast<float>(texture.getWidth()) &&
            covered.size.height == static_cast<float>(texture.getHeight()) &&
-           covered.getMinX() == std::round(covered.getMinX()) && covered.getMinY() == std::round(covered.getMinY()) &&
-           covered.getMinX() + border <= 0 && covered.getMinY() + border <= 0 &&
+           covered.getMinX() == std::round(covered.getMinX()) && covered.getMinY() == std::round(covered.getMinY());
+}
+
+// A background: it lands pixel for pixel and its opaque inside (within its transparent border)
+// covers the whole target. The border lands outside the target, so drawing only the inside,
+// without blending or filtering, gives exactly the same pixels for far less work.
+bool isPixelForPixelBackground(const Texture& texture, const Rect& rect, const Affine& m, Rect uv, Size target) {
+    const int inset = texture.getOpaqueInset();
+    if (inset < 0 || !landsPixelForPixel(texture, rect, m, uv)) return false;
+    const Rect covered = m.apply(rect);
+    const auto border = static_cast<float>(inset);
+    return covered.getMinX() + border <= 0 && covered.getMinY() + border <= 0 &&
            covered.getMaxX() - border >= target.width && covered.getMaxY() - border >= target.height;
 }
 
@@ -135,7 +141,9 @@ void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& 
         return;
     }
     const bool opaque = blendsAsOpaque && texture->isOpaque();
-    prepareBatch(texture ? texture->sdl() : nullptr, opaque ? BlendMode::Opaque : blend);
+    const bool nearest = texture && exactSubPictures_ && texture->isSmooth() && !recording_ &&
+                         landsPixelForPixel(*texture, rect, transform, uv);
+    prepareBatch(texture ? texture->sdl() : nullptr, opaque ? BlendMode::Opaque : blend, nearest);
     // A whole picture with a tight mesh: only its cells that show something. A recording keeps
     // the whole rectangle, the plain way of drawing it.
     if (texture && texture->getMesh() && exactSubPictures_ && !recording_ && uv == Rect(0, 0, 1, 1))
