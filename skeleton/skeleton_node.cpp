@@ -1,12 +1,15 @@
 #include "skeleton/skeleton_node.h"
 
 #include "skeleton/character_files.h"
+#include "skeleton/region_cells.h"
 
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -128,10 +131,13 @@ void SkeletonNode::draw(ze::Renderer& renderer, const ze::Affine& transform) {
     const ze::Color3B tint = getColor();
     const Color nodeColor{tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, getDisplayedOpacity() / 255.0f};
 
-    // Quads of one page in a row go out in one call.
+    // Quads of one page in a row go out in one call. A page with a tight mesh gives each quad
+    // only the cells of the page that show something in its region.
     size_t first = 0;
     while (first < quads_.size()) {
         const int page = quads_[first].page;
+        const ze::Texture* texture = pages_[static_cast<size_t>(page)].get();
+        const ze::PictureMesh* mesh = renderer.drawsTightMeshes() ? texture->getMesh() : nullptr;
         vertices_.clear();
         indices_.clear();
         size_t next = first;
@@ -139,16 +145,19 @@ void SkeletonNode::draw(ze::Renderer& renderer, const ze::Affine& transform) {
             const auto& quad = quads_[next];
             const Color color = quad.color * nodeColor;
             const ze::Color4B vertexColor{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+            std::array<float, 8> corners = quad.corners;
+            for (int k = 0; k < 8; k += 2) {
+                corners[k] += origin_.x;
+                corners[k + 1] += origin_.y;
+            }
+            if (mesh && appendRegionCells(*mesh, corners, *quad.uvs, vertexColor, vertices_, indices_)) continue;
             const int base = static_cast<int>(vertices_.size());
             for (int k = 0; k < 8; k += 2)
-                vertices_.push_back({{quad.corners[k] + origin_.x, quad.corners[k + 1] + origin_.y},
-                                     vertexColor,
-                                     {(*quad.uvs)[k], (*quad.uvs)[k + 1]}});
+                vertices_.push_back({{corners[k], corners[k + 1]}, vertexColor, {(*quad.uvs)[k], (*quad.uvs)[k + 1]}});
             for (const int corner : {0, 1, 2, 2, 3, 0})
                 indices_.push_back(base + corner);
         }
-        renderer.drawTriangles(pages_[static_cast<size_t>(page)].get(), vertices_.data(),
-                               static_cast<int>(vertices_.size()), indices_.data(),
+        renderer.drawTriangles(texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                                static_cast<int>(indices_.size()), transform, ze::BlendMode::Alpha);
         first = next;
     }

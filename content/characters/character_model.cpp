@@ -4,6 +4,7 @@
 #include "content/characters/atlas_page.h"
 #include "content/characters/skeleton_json.h"
 #include "content/common/output.h"
+#include "content/common/picture_mesh.h"
 
 #include <stdexcept>
 
@@ -29,8 +30,9 @@ void writeCharacterFiles(const Output& output, const CharacterModel& character) 
     }
     const AtlasPage page = packAtlasPage(character.pageName(), names, pictures);
     const std::string& base = character.layout.animation;
+    // The page's mesh tells the runtime which cells of each region show something.
     const bool ok =
-        output.write(character.pageName(), encodePng(page.pixels)) &&
+        writePictureWithMesh(output, character.pageName(), page.pixels) &&
         output.write(format(zanthorel::kCharacterAtlas, base.c_str()), atlasText(page)) &&
         output.write(format(zanthorel::kCharacterData, base.c_str()), skeletonJson(character.rig));
     if (!ok) throw std::runtime_error("cannot write the files of " + base);

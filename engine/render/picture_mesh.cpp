@@ -51,6 +51,12 @@ std::optional<PictureMesh> parsePictureMesh(std::string_view text, int width, in
     // Corner (c, r) of the grid gets an index when a drawn cell first uses it.
     std::vector<int> cornerIndex(static_cast<std::size_t>(columns + 1) * (rows + 1), -1);
     PictureMesh mesh;
+    mesh.width = width;
+    mesh.height = height;
+    mesh.cell = cell;
+    mesh.columns = columns;
+    mesh.rows = rows;
+    mesh.drawn.assign(static_cast<std::size_t>(columns) * rows, false);
     auto corner = [&](int c, int r) {
         int& index = cornerIndex[static_cast<std::size_t>(r) * (columns + 1) + c];
         if (index < 0) {
@@ -69,6 +75,7 @@ std::optional<PictureMesh> parsePictureMesh(std::string_view text, int width, in
         }
         for (int c = 0; c < columns; ++c) {
             if (line[static_cast<std::size_t>(c)] != '#') continue;
+            mesh.drawn[static_cast<std::size_t>(r) * columns + c] = true;
             const int topLeft = corner(c, r), topRight = corner(c + 1, r);
             const int bottomRight = corner(c + 1, r + 1), bottomLeft = corner(c, r + 1);
             for (int i : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft})

@@ -23,6 +23,13 @@ namespace ze {
 struct PictureMesh {
     std::vector<Vec2> corners; // picture pixels, x right, y down
     std::vector<int> indices;  // two triangles per drawn cell; neighbours share their corners
+
+    // The grid itself, for drawing a part of the picture (an atlas page's region) by its cells.
+    int width = 0, height = 0; // the picture's pixels
+    int cell = 0, columns = 0, rows = 0;
+    std::vector<bool> drawn; // columns x rows, rows top to bottom
+
+    bool isDrawn(int column, int row) const { return drawn[static_cast<std::size_t>(row) * columns + column]; }
 };
 
 // The mesh of a `width` x `height` picture; nothing, with the reason in `error`, when the text

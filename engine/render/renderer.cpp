@@ -146,7 +146,7 @@ void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& 
     prepareBatch(texture ? texture->sdl() : nullptr, opaque ? BlendMode::Opaque : blend, nearest);
     // A whole picture with a tight mesh: only its cells that show something. A recording keeps
     // the whole rectangle, the plain way of drawing it.
-    if (texture && texture->getMesh() && exactSubPictures_ && !recording_ && uv == Rect(0, 0, 1, 1))
+    if (texture && texture->getMesh() && drawsTightMeshes() && uv == Rect(0, 0, 1, 1))
         appendMesh(*texture->getMesh(), *texture, rect, transform, color, flipX);
     else
         appendQuad(rect, transform, color, uv, flipX);

@@ -74,6 +74,10 @@ public:
     };
     // A recording draws pictures as whole rectangles, without their meshes.
     void setRecording(std::vector<RecordedBatch>* batches) { recording_ = batches; }
+    // Whether pictures with a tight mesh are drawn as their cells now: on OpenGL, which maps
+    // parts of a picture exactly, and not while recording. Nodes that draw parts of a picture
+    // through drawTriangles ask this before using its mesh.
+    bool drawsTightMeshes() const { return exactSubPictures_ && !recording_; }
 
     // SDL_RenderGeometry calls made since the counter was last reset (for tests and benchmarks).
     int getDrawCalls() const { return drawCalls_; }

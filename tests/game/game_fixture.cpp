@@ -242,6 +242,7 @@ void GameTest::launch(const zanthorel::LaunchOptions& options, int windowWidth, 
 
 void GameTest::startEngine(int windowWidth, int windowHeight) {
     ze::EngineConfig config;
+    config.backend = backend_;
     config.width = windowWidth;
     config.height = windowHeight;
     config.contentDir = contentDir_;

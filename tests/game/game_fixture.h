@@ -3,6 +3,7 @@
 // captured, and helpers to drive a play screen in simulated time.
 
 #include "catalogue/category.h"
+#include "engine/core/engine.h"
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
 #include "game/app/launch.h"
@@ -105,6 +106,7 @@ protected:
     std::vector<std::string> logs_;
     std::string writableDir_;
     std::string contentDir_ = fixtureContentDir(); // set before launching to play real content
+    ze::RenderBackend backend_ = ze::RenderBackend::Software; // set before launching to draw with OpenGL
     std::unique_ptr<ze::Application> app_;
 };
 

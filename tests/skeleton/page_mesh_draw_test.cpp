@@ -1,0 +1,124 @@
+// A skeleton drawn with its atlas page's tight mesh: only the page's drawn cells show, and a
+// missing or broken mesh, or a recording for the plain replay, draws the whole quads.
+#include "skeleton/skeleton_node.h"
+
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/platform/log.h"
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <unistd.h>
+
+namespace skel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One 64 x 64 attachment showing the whole page, centred on the root bone.
+const char* const kSkeleton = R"({
+  "bones": [{"name": "root"}],
+  "slots": [{"name": "body", "bone": "root", "attachment": "box"}],
+  "skins": {"default": {"body": {"box": {"name": "page", "width": 64, "height": 64}}}}
+})";
+const char* const kAtlas = "\nchar.png\nsize: 64, 64\npage\nbounds: 0, 0, 64, 64\n";
+// A red square in the page's top-left cell of 32 and a green one in its bottom-right cell;
+// this mesh leaves the green one's cell out.
+const char* const kMeshWithoutGreen = "zmesh 1\n64 64 32\n#.\n..\n";
+// Where the squares' middles land with the character at (512, 384), design points (y up).
+constexpr float kRedX = 496, kRedY = 400, kGreenX = 528, kGreenY = 368;
+
+struct DrawCase {
+    const char* what;
+    std::optional<std::string> mesh; // beside the page; none: no mesh file
+    bool recording;                  // drawn while the renderer records for the plain replay
+    bool greenShown;
+    size_t meshLogLines;
+};
+
+class PageMeshDraw : public ::testing::Test {
+protected:
+    PageMeshDraw() : dir_(fs::temp_directory_path() / ("page_mesh_draw_test_" + std::to_string(::getpid()))) {
+        fs::create_directories(dir_);
+        std::ofstream(dir_ / "char.json") << kSkeleton;
+        std::ofstream(dir_ / "char.atlas") << kAtlas;
+        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(page, nullptr, 0);
+        const SDL_Rect red{4, 4, 24, 24}, green{36, 36, 24, 24};
+        SDL_FillRect(page, &red, SDL_MapRGBA(page->format, 255, 0, 0, 255));
+        SDL_FillRect(page, &green, SDL_MapRGBA(page->format, 0, 255, 0, 255));
+        IMG_SavePNG(page, (dir_ / "char.png").string().c_str());
+        SDL_FreeSurface(page);
+    }
+    ~PageMeshDraw() override { fs::remove_all(dir_); }
+
+    // The screenshot's colour at a design point (y up).
+    SDL_Color pixelAt(SDL_Surface* shot, float x, float y) {
+        const auto* row = static_cast<const Uint8*>(shot->pixels) + (767 - static_cast<int>(y)) * shot->pitch;
+        const Uint8* p = row + static_cast<int>(x) * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(PageMeshDraw, OnlyTheDrawnCellsShowUnlessTheMeshIsMissingBrokenOrRecorded) {
+    const DrawCase cases[] = {
+        {"mesh", kMeshWithoutGreen, false, false, 0},
+        {"no mesh", std::nullopt, false, true, 0},
+        {"mesh for another picture", "zmesh 1\n32 32 32\n#\n", false, true, 1},
+        {"not a mesh", "zmesh 1\n64 64 32\n#.\n", false, true, 1},
+        {"recording", kMeshWithoutGreen, true, true, 0},
+    };
+    for (const DrawCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "char.mesh");
+        if (c.mesh) std::ofstream(dir_ / "char.mesh") << *c.mesh;
+        ze::EngineConfig config;
+        config.backend = ze::RenderBackend::OffscreenGL;
+        config.contentDir = dir_.string();
+        ASSERT_TRUE(ze::initEngine(config));
+        if (!ze::director().renderer()->getBackendName().starts_with("opengl")) {
+            ze::shutdownEngine();
+            GTEST_SKIP() << "no OpenGL here: pages are drawn whole";
+        }
+        std::vector<std::string> logLines;
+        ze::setLogSink([&](const std::string& line) { logLines.push_back(line); });
+        auto scene = ze::Scene::create();
+        ze::director().setDesignResolutionSize({1024, 768});
+        auto* character = scene->addChild(SkeletonNode::create("char.json", "char.atlas"));
+        character->setPosition(512, 384);
+        ze::director().runWithScene(std::move(scene));
+        ze::stepFrames(1);
+
+        std::vector<ze::Renderer::RecordedBatch> batches;
+        if (c.recording) ze::director().renderer()->setRecording(&batches);
+        const std::string path = (dir_ / "shot.png").string();
+        EXPECT_TRUE(ze::director().saveScreenshot(path));
+        ze::director().renderer()->setRecording(nullptr);
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        const SDL_Color red = pixelAt(shot, kRedX, kRedY), green = pixelAt(shot, kGreenX, kGreenY);
+        SDL_FreeSurface(shot);
+        SDL_FreeSurface(loaded);
+        EXPECT_EQ(red.r, 255);
+        EXPECT_EQ(green.g, c.greenShown ? 255 : 0);
+        EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
+                                [](const std::string& line) { return line.find("char.mesh") != std::string::npos; }),
+                  static_cast<long>(c.meshLogLines));
+        ze::setLogSink({});
+        ze::shutdownEngine();
+    }
+}
+
+} // namespace
+} // namespace skel
