@@ -10,7 +10,6 @@
 #include "game/play/play_area.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,17 +46,8 @@ protected:
     std::vector<Uint8> screenshot() {
         const std::string file = writableDir_ + "_page_mesh.png";
         EXPECT_TRUE(ze::director().saveScreenshot(file));
-        SDL_Surface* loaded = IMG_Load(file.c_str());
+        std::vector<Uint8> bytes = Picture(file).rgbaBytes();
         fs::remove(file);
-        if (!loaded) return {};
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        std::vector<Uint8> bytes;
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-            bytes.insert(bytes.end(), row, row + rgba->w * 4);
-        }
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(loaded);
         return bytes;
     }
 

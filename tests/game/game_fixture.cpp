@@ -211,6 +211,16 @@ ze::Color3B Picture::at(ze::Vec2 designPoint) const {
     return {r, g, b};
 }
 
+std::vector<std::uint8_t> Picture::rgbaBytes() const {
+    std::vector<std::uint8_t> bytes;
+    if (!surface_) return bytes;
+    for (int y = 0; y < surface_->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        bytes.insert(bytes.end(), row, row + surface_->w * 4);
+    }
+    return bytes;
+}
+
 // ---- GameTest
 
 void GameTest::SetUp() {

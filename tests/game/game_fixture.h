@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -73,6 +74,8 @@ public:
     int height() const;
     // The colour at a design point (y up) of a picture that shows the whole design area.
     ze::Color3B at(ze::Vec2 designPoint) const;
+    // Every pixel as RGBA bytes, rows top to bottom; empty when the file could not be read.
+    std::vector<std::uint8_t> rgbaBytes() const;
 
 private:
     SDL_Surface* surface_ = nullptr;
