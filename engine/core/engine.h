@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -33,6 +34,9 @@ struct EngineConfig {
     std::string contentDir;         // resources; empty: current dir
     std::string writableDir;        // settings, saved pictures; empty: a temporary dir
     std::uint32_t seed = 1;
+    // The first screen's pictures, decoded on worker threads while the renderer is made (the
+    // screen then takes them from the texture cache); see TextureCache::prefetch.
+    std::vector<std::string> firstPictures;
 };
 
 // False, with a log line, when SDL fails. A second call shuts the engine down first.

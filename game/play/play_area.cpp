@@ -74,7 +74,9 @@ void PlayArea::build() {
     isQusEnabled = false;
     if (style_.forcesEasy) isEasy = true;
 
-    prefetchBoardPictures();
+    // Decoded in parallel while the board is built (already under way when the host named
+    // them before the engine started).
+    ze::textureCache().prefetch(boardPictures(style_, Current_Level, isEasy));
 
     Background = addBoardSprite(kBackgroundPicture, {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
                                 kBackgroundZ);
@@ -123,20 +125,18 @@ void PlayArea::build() {
     Particles = addChild(std::make_unique<ParticleSetup>(), kParticlesZ);
 }
 
-void PlayArea::prefetchBoardPictures() {
-    // Decoded in parallel while the board is built, in the order it asks for them.
-    const LevelResources& names = levelResources(style_.category);
-    const bool hard = !isEasy && names.hardWholePicture;
-    const LevelEntry* level = findLevel(categoryLevels(style_.category), Current_Level);
-    const int parts = level ? level->parts : 0;
-    std::vector<std::string> pictures{kBackgroundPicture, kHelpButtonPicture,
-                                      resourceName(names.wholeShadow, Current_Level)};
+std::vector<std::string> PlayArea::boardPictures(const PlayAreaStyle& style, int level, bool easy) {
+    const LevelResources& names = levelResources(style.category);
+    const bool hard = !easy && !style.forcesEasy && names.hardWholePicture;
+    const LevelEntry* entry = findLevel(categoryLevels(style.category), level);
+    const int parts = entry ? entry->parts : 0;
+    std::vector<std::string> pictures{kBackgroundPicture, kHelpButtonPicture, resourceName(names.wholeShadow, level)};
     for (int i = 0; i < parts; ++i)
-        pictures.push_back(resourceName(names.partShadow, Current_Level, i + 1));
-    pictures.push_back(wholeFruitPicture(names, hard, Current_Level));
+        pictures.push_back(resourceName(names.partShadow, level, i + 1));
+    pictures.push_back(wholeFruitPicture(names, hard, level));
     for (int i = 0; i < parts; ++i)
-        pictures.push_back(fruitPartPicture(names, hard, Current_Level, i + 1));
-    ze::textureCache().prefetch(pictures);
+        pictures.push_back(fruitPartPicture(names, hard, level, i + 1));
+    return pictures;
 }
 
 ze::Sprite* PlayArea::addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder) {

@@ -18,6 +18,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ze {
 class Label;
@@ -41,6 +43,10 @@ class PlayArea : public ze::Layer, public LevelRecord {
 public:
     // A new scene holding a new fruit play screen for Current_Level.
     static std::unique_ptr<ze::Scene> scene();
+    // The board's pictures for a level of the style's category, in the order the board asks
+    // for them: named to the texture cache by the screen itself, and by the host before the
+    // engine starts when the run opens on this screen.
+    static std::vector<std::string> boardPictures(const PlayAreaStyle& style, int level, bool easy);
 
     PlayArea();
 
@@ -119,8 +125,6 @@ protected:
 
 private:
     void build();
-    // Names the board's pictures to the texture cache before the board is made.
-    void prefetchBoardPictures();
     // A board picture: scaled by the layout units, at `position`, with `zOrder`.
     ze::Sprite* addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder);
     // The touch of the set a handler acts on: while something is held only the

@@ -105,6 +105,7 @@ protected:
     std::vector<std::string> logs_;
     std::string writableDir_;
     std::string contentDir_ = fixtureContentDir(); // set before launching to play real content
+    std::vector<std::string> firstPictures_;        // named to the engine as it starts, as the host does
     std::unique_ptr<ze::Application> app_;
 };
 
