@@ -92,7 +92,7 @@ bool initEngine(const EngineConfig& config) {
     setContentDir(config.contentDir);
     // Started first: the decode overlaps the slowest part of the start, the GL driver loading
     // and starting. No renderer limits the picture size yet, so the largest one any takes does.
-    textureCache().prefetch(config.firstPictures);
+    if (config.firstPictures) textureCache().prefetch(config.firstPictures());
     setWritableDir(config.writableDir.empty() ? defaultWritableDir() : config.writableDir);
     userDefault().reload();
     seedRandom(config.seed);

@@ -34,9 +34,11 @@ struct EngineConfig {
     std::string contentDir;         // resources; empty: current dir
     std::string writableDir;        // settings, saved pictures; empty: a temporary dir
     std::uint32_t seed = 1;
-    // The first screen's pictures, decoded on worker threads while the renderer is made (the
-    // screen then takes them from the texture cache); see TextureCache::prefetch.
-    std::vector<std::string> firstPictures;
+    // Names the first screen's pictures; called once the content dir is set (a screen may read
+    // its files to find them), before the renderer is made. They decode on worker threads while
+    // the renderer starts, and the screen then takes them from the texture cache (see
+    // TextureCache::prefetch).
+    std::function<std::vector<std::string>()> firstPictures;
 };
 
 // False, with a log line, when SDL fails. A second call shuts the engine down first.

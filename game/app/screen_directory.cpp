@@ -88,7 +88,7 @@ std::vector<std::string> firstScenePictures(const LaunchOptions& options) {
     if (const PlayScreen* screen = findPlayScreen(options.scene)) {
         // The level openPlayScreen settles on, without its log line or its changes.
         const int level = options.level != 0 && hasLevel(*screen, options.level) ? options.level : Current_Level;
-        return PlayArea::boardPictures(screen->style(), level, !options.hard);
+        return PlayArea::pictures(screen->style(), level, !options.hard);
     }
     if (const Screen* screen = findScreen(options.scene)) {
         if (!screen->pictures) return {};

@@ -14,7 +14,11 @@
 #include "game/app/navigation.h"
 #include "game/play/hint_animation.h"
 #include "game/play/particle_setup.h"
+#include "skeleton/character_files.h"
 #include "skeleton/skeleton_node.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace zanthorel {
 
@@ -76,7 +80,7 @@ void PlayArea::build() {
 
     // Decoded in parallel while the board is built (already under way when the host named
     // them before the engine started).
-    ze::textureCache().prefetch(boardPictures(style_, Current_Level, isEasy));
+    ze::textureCache().prefetch(pictures(style_, Current_Level, isEasy));
 
     Background = addBoardSprite(kBackgroundPicture, {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
                                 kBackgroundZ);
@@ -125,17 +129,22 @@ void PlayArea::build() {
     Particles = addChild(std::make_unique<ParticleSetup>(), kParticlesZ);
 }
 
-std::vector<std::string> PlayArea::boardPictures(const PlayAreaStyle& style, int level, bool easy) {
+std::vector<std::string> PlayArea::pictures(const PlayAreaStyle& style, int level, bool easy) {
     const LevelResources& names = levelResources(style.category);
     const bool hard = !easy && !style.forcesEasy && names.hardWholePicture;
     const LevelEntry* entry = findLevel(categoryLevels(style.category), level);
     const int parts = entry ? entry->parts : 0;
-    std::vector<std::string> pictures{kBackgroundPicture, kHelpButtonPicture, resourceName(names.wholeShadow, level)};
+    std::vector<std::string> pictures{kBackgroundPicture, kHelpButtonPicture};
+    std::ranges::copy(HintAnimation::pictures(), std::back_inserter(pictures));
+    pictures.push_back(resourceName(names.wholeShadow, level));
     for (int i = 0; i < parts; ++i)
         pictures.push_back(resourceName(names.partShadow, level, i + 1));
     pictures.push_back(wholeFruitPicture(names, hard, level));
     for (int i = 0; i < parts; ++i)
         pictures.push_back(fruitPartPicture(names, hard, level, i + 1));
+    if (entry) std::ranges::copy(skel::atlasPagePictures(resourceName(kCharacterAtlas, entry->animation)),
+                                 std::back_inserter(pictures));
+    std::ranges::copy(settingPanelPictures(), std::back_inserter(pictures));
     return pictures;
 }
 

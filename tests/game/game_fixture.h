@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -105,7 +106,7 @@ protected:
     std::vector<std::string> logs_;
     std::string writableDir_;
     std::string contentDir_ = fixtureContentDir(); // set before launching to play real content
-    std::vector<std::string> firstPictures_;        // named to the engine as it starts, as the host does
+    std::function<std::vector<std::string>()> firstPictures_; // names pictures as the engine starts, as the host does
     std::unique_ptr<ze::Application> app_;
 };
 
