@@ -79,7 +79,7 @@ void PlayArea::build() {
     if (style_.forcesEasy) isEasy = true;
 
     // Decoded in parallel while the board is built (already under way when the host named
-    // them before the engine started).
+    // them as the engine started).
     ze::textureCache().prefetch(pictures(style_, Current_Level, isEasy));
 
     Background = addBoardSprite(kBackgroundPicture, {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
@@ -134,18 +134,18 @@ std::vector<std::string> PlayArea::pictures(const PlayAreaStyle& style, int leve
     const bool hard = !easy && !style.forcesEasy && names.hardWholePicture;
     const LevelEntry* entry = findLevel(categoryLevels(style.category), level);
     const int parts = entry ? entry->parts : 0;
-    std::vector<std::string> pictures{kBackgroundPicture, kHelpButtonPicture};
-    std::ranges::copy(HintAnimation::pictures(), std::back_inserter(pictures));
-    pictures.push_back(resourceName(names.wholeShadow, level));
+    std::vector<std::string> files{kBackgroundPicture, kHelpButtonPicture};
+    std::ranges::copy(HintAnimation::pictures(), std::back_inserter(files));
+    files.push_back(resourceName(names.wholeShadow, level));
     for (int i = 0; i < parts; ++i)
-        pictures.push_back(resourceName(names.partShadow, level, i + 1));
-    pictures.push_back(wholeFruitPicture(names, hard, level));
+        files.push_back(resourceName(names.partShadow, level, i + 1));
+    files.push_back(wholeFruitPicture(names, hard, level));
     for (int i = 0; i < parts; ++i)
-        pictures.push_back(fruitPartPicture(names, hard, level, i + 1));
+        files.push_back(fruitPartPicture(names, hard, level, i + 1));
     if (entry) std::ranges::copy(skel::atlasPagePictures(resourceName(kCharacterAtlas, entry->animation)),
-                                 std::back_inserter(pictures));
-    std::ranges::copy(settingPanelPictures(), std::back_inserter(pictures));
-    return pictures;
+                                 std::back_inserter(files));
+    std::ranges::copy(settingPanelPictures(), std::back_inserter(files));
+    return files;
 }
 
 ze::Sprite* PlayArea::addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder) {

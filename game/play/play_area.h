@@ -45,7 +45,7 @@ public:
     static std::unique_ptr<ze::Scene> scene();
     // The screen's pictures for a level of the style's category (board, hint, character's
     // atlas pages, settings panel), in the order the screen asks for them: named to the texture
-    // cache by the screen itself, and by the host before the engine starts when the run opens
+    // cache by the screen itself, and by the host as the engine starts when the run opens
     // on this screen.
     static std::vector<std::string> pictures(const PlayAreaStyle& style, int level, bool easy);
 

@@ -25,7 +25,7 @@ public:
     // A new scene holding a new home screen.
     static std::unique_ptr<ze::Scene> scene();
     // The pictures the screen shows, in the order it asks for them: named to the texture
-    // cache by the screen itself, and by the host before the engine starts when the run opens
+    // cache by the screen itself, and by the host as the engine starts when the run opens
     // on this screen.
     static std::vector<std::string> pictures();
 
