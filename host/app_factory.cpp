@@ -6,11 +6,26 @@
 
 #ifdef ZANTHOREL_HOST_HAS_GAME
 #include "game/app/launch.h"
+#include "game/app/screen_directory.h"
 #include "host/desktop_bridge.h"
 #include "host/paths.h"
 #endif
 
 namespace zanthorel::host {
+
+#ifdef ZANTHOREL_HOST_HAS_GAME
+namespace {
+
+LaunchOptions launchOptions(const CliOptions& options) {
+    LaunchOptions launch;
+    launch.scene = options.scene;
+    launch.level = options.level;
+    launch.hard = options.hard;
+    return launch;
+}
+
+} // namespace
+#endif
 
 std::unique_ptr<ze::Application> createHostApplication(const CliOptions& options) {
 #ifdef ZANTHOREL_HOST_HAS_GAME
@@ -18,16 +33,21 @@ std::unique_ptr<ze::Application> createHostApplication(const CliOptions& options
         // Lives as long as the process, so the game can never call a bridge that is gone.
         static DesktopBridge bridge(picturesDir());
         setPlatformBridge(&bridge);
-        LaunchOptions launch;
-        launch.scene = options.scene;
-        launch.level = options.level;
-        launch.hard = options.hard;
-        return createApplication(launch);
+        return createApplication(launchOptions(options));
     }
 #else
     (void)options; // without the game there is only the test scene
 #endif
     return createTestSceneApplication();
+}
+
+std::vector<std::string> firstScreenPictures(const CliOptions& options) {
+#ifdef ZANTHOREL_HOST_HAS_GAME
+    if (options.scene != kTestSceneName) return firstScenePictures(launchOptions(options));
+#else
+    (void)options;
+#endif
+    return {}; // the test scene draws no pictures
 }
 
 } // namespace zanthorel::host

@@ -5,6 +5,8 @@
 #include "host/cli_options.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ze {
 class Application;
@@ -13,5 +15,8 @@ class Application;
 namespace zanthorel::host {
 
 std::unique_ptr<ze::Application> createHostApplication(const CliOptions& options);
+// The pictures the first screen of that application names ahead, found before the engine
+// starts, for it to decode them while it starts; empty when the screen names none.
+std::vector<std::string> firstScreenPictures(const CliOptions& options);
 
 } // namespace zanthorel::host

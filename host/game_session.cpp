@@ -52,6 +52,7 @@ bool GameSession::start(ze::EngineConfig config) {
     config.contentDir = options_.contentDir.empty() ? defaultContentDir() : options_.contentDir;
     config.writableDir = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
     if (options_.seedGiven) config.seed = options_.seed;
+    config.firstPictures = [this] { return firstScreenPictures(options_); };
     engineStarted_ = ze::initEngine(config);
     if (!engineStarted_) return false;
     if (!options_.traceFile.empty() && !trace_.isOpen())

@@ -29,6 +29,19 @@ Loaded<CharacterFiles> failure(const std::string& file, const std::string& cause
 
 } // namespace
 
+std::vector<std::string> atlasPagePictures(const std::string& atlasFile) {
+    std::string text;
+    if (!readTextFile(atlasFile, text)) return {};
+    const auto atlas = parseAtlas(text);
+    if (!atlas.ok()) return {};
+    std::vector<std::string> pictures;
+    for (const auto& page : atlas.value.pages) {
+        std::string image = ze::resolveBeside(atlasFile, page.image);
+        if (!image.empty()) pictures.push_back(std::move(image));
+    }
+    return pictures;
+}
+
 Loaded<CharacterFiles> loadCharacterFiles(const std::string& skeletonFile, const std::string& atlasFile,
                                           float scale) {
     std::string text;

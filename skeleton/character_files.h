@@ -24,4 +24,8 @@ struct CharacterFiles {
 Loaded<CharacterFiles> loadCharacterFiles(const std::string& skeletonFile, const std::string& atlasFile,
                                           float scale);
 
+// The page images loadCharacterFiles asks the texture cache for, by the same names, for a screen
+// to name them ahead. Empty when the atlas cannot be read or parsed (loading it tells why).
+std::vector<std::string> atlasPagePictures(const std::string& atlasFile);
+
 } // namespace skel

@@ -96,6 +96,9 @@ void requestColourOnlySurface() {
 bool initEngine(const EngineConfig& config) {
     if (state().initialised) shutdownEngine();
     setContentDir(config.contentDir);
+    // Started first: the decode overlaps the slowest part of the start, the GL driver loading
+    // and starting. No renderer limits the picture size yet, so the largest one any takes does.
+    if (config.firstPictures) textureCache().prefetch(config.firstPictures());
     setWritableDir(config.writableDir.empty() ? defaultWritableDir() : config.writableDir);
     userDefault().reload();
     seedRandom(config.seed);
@@ -119,7 +122,7 @@ bool initEngine(const EngineConfig& config) {
     case RenderBackend::Window:
         if (!config.window) {
             log("ze: Window backend without a window");
-            return false;
+            break;
         }
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         renderer = SDL_CreateRenderer(config.window, -1, SDL_RENDERER_ACCELERATED);
@@ -127,7 +130,10 @@ bool initEngine(const EngineConfig& config) {
         if (!renderer) log("ze: cannot create a renderer for the window: %s", SDL_GetError());
         break;
     }
-    if (!renderer) return false;
+    if (!renderer) {
+        textureCache().removeAllTextures(); // no screen will take the first pictures
+        return false;
+    }
     SDL_GetRendererOutputSize(renderer, &width, &height);
     director().reset();
     director().setFrameSize(Size(static_cast<float>(width), static_cast<float>(height)));

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -33,6 +34,11 @@ struct EngineConfig {
     std::string contentDir;         // resources; empty: current dir
     std::string writableDir;        // settings, saved pictures; empty: a temporary dir
     std::uint32_t seed = 1;
+    // Names the first screen's pictures; called once the content dir is set (a screen may read
+    // its files to find them), before the renderer is made. They decode on worker threads while
+    // the renderer starts, and the screen then takes them from the texture cache (see
+    // TextureCache::prefetch).
+    std::function<std::vector<std::string>()> firstPictures;
 };
 
 // Asks SDL for the OpenGL surface the engine draws on: colour only, no depth or stencil buffer.

@@ -2,50 +2,138 @@
 
 #include <SDL.h>
 
-#if ZE_HAS_LIBPNG
-#include <png.h>
+#if ZE_HAS_ZLIB
+#include <zlib.h>
 
-#include <csetjmp>
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <thread>
+#include <vector>
 #else
 #include <SDL_image.h>
 #endif
 
 namespace ze {
 
-#if ZE_HAS_LIBPNG
+#if ZE_HAS_ZLIB
 
-// The fastest deflate level and one fixed row filter: a screenshot is saved while the game
-// waits, and a third bigger file costs far less than the four fifths of the encode time it saves.
-std::string encodePng(SDL_Surface* surface) {
-    std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
+namespace {
+
+constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr int kBytesPerPixel = 4;
+constexpr unsigned char kSubFilter = 1;
+
+void appendBigEndian32(std::string& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift & 0xff));
+}
+
+// Length, type, data, and the CRC of type and data.
+void appendChunk(std::string& out, const char* type, std::string_view data) {
+    appendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = out.size();
+    out.append(type, 4);
+    out.append(data);
+    const auto* checked = reinterpret_cast<const Bytef*>(out.data() + typeAt);
+    appendBigEndian32(out, static_cast<std::uint32_t>(crc32(0, checked, static_cast<uInt>(4 + data.size()))));
+}
+
+// A band of rows, each with the SUB filter, deflated on its own (raw, without the zlib frame)
+// so that the bands compress in parallel: each starts afresh and every band but the last ends
+// on a byte boundary without closing the stream, so their bytes join into one deflate stream.
+struct Band {
+    int firstRow = 0, endRow = 0;
+    bool last = false;
+    std::string deflated;
+    uLong adler = 0;       // of the filtered bytes
+    std::size_t bytes = 0; // filtered bytes
+    bool ok = false;
+};
+
+void compressBand(const SDL_Surface& surface, Band& band) {
+    const std::size_t rowBytes = 1 + static_cast<std::size_t>(surface.w) * kBytesPerPixel;
+    std::vector<unsigned char> filtered(rowBytes * static_cast<std::size_t>(band.endRow - band.firstRow));
+    unsigned char* out = filtered.data();
+    for (int y = band.firstRow; y < band.endRow; ++y) {
+        const auto* row = static_cast<const unsigned char*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        *out++ = kSubFilter;
+        for (std::size_t i = 0; i < rowBytes - 1; ++i)
+            *out++ = static_cast<unsigned char>(row[i] - (i >= kBytesPerPixel ? row[i - kBytesPerPixel] : 0));
     }
-    png_set_write_fn(
-        png, &bytes,
-        [](png_structp writer, png_bytep data, png_size_t size) {
-            static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), size);
-        },
-        nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(surface->w), static_cast<png_uint_32>(surface->h), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_write_info(png, info);
-    for (int y = 0; y < surface->h; ++y)
-        png_write_row(png, static_cast<png_const_bytep>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
+    band.bytes = filtered.size();
+    band.adler = adler32(adler32(0, nullptr, 0), filtered.data(), static_cast<uInt>(filtered.size()));
+
+    // The fastest level, with runs only: on screenshots as small as the default matcher's
+    // output and faster.
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) != Z_OK) return;
+    band.deflated.resize(deflateBound(&z, static_cast<uLong>(filtered.size())) + 16);
+    z.next_in = filtered.data();
+    z.avail_in = static_cast<uInt>(filtered.size());
+    z.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
+    z.avail_out = static_cast<uInt>(band.deflated.size());
+    const int result = deflate(&z, band.last ? Z_FINISH : Z_SYNC_FLUSH);
+    band.ok = band.last ? result == Z_STREAM_END : result == Z_OK && z.avail_in == 0;
+    band.deflated.resize(z.total_out);
+    deflateEnd(&z);
+}
+
+// Two bands where there are threads, whatever the machine, so that the same pixels give the
+// same bytes everywhere; the encode shares the machine with whatever waits for it.
+int bandCount(int rows) {
+#ifdef __EMSCRIPTEN__
+    constexpr int kBands = 1;
+#else
+    constexpr int kBands = 2;
+#endif
+    return std::clamp(rows, 1, kBands);
+}
+
+} // namespace
+
+// Written by hand rather than through libpng so that the deflate, nearly all of the time, runs
+// on two threads: a screenshot is saved while the game waits.
+std::string encodePng(SDL_Surface* surface) {
+    if (!surface || surface->w <= 0 || surface->h <= 0 || !surface->pixels) return {};
+    std::vector<Band> bands(static_cast<std::size_t>(bandCount(surface->h)));
+    const int count = static_cast<int>(bands.size());
+    for (int i = 0; i < count; ++i) {
+        bands[i].firstRow = surface->h * i / count;
+        bands[i].endRow = surface->h * (i + 1) / count;
+        bands[i].last = i == count - 1;
+    }
+    std::vector<std::thread> helpers;
+    for (std::size_t i = 1; i < bands.size(); ++i)
+        helpers.emplace_back(compressBand, std::cref(*surface), std::ref(bands[i]));
+    compressBand(*surface, bands[0]);
+    for (std::thread& helper : helpers) helper.join();
+    if (!std::ranges::all_of(bands, &Band::ok)) return {};
+
+    std::string header;
+    appendBigEndian32(header, static_cast<std::uint32_t>(surface->w));
+    appendBigEndian32(header, static_cast<std::uint32_t>(surface->h));
+    header += std::string_view("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, deflate, filtered, not interlaced
+
+    // The zlib frame: a header for the fastest level, the joined bands, the Adler-32 of it all.
+    std::string data("\x78\x01", 2);
+    uLong adler = adler32(0, nullptr, 0);
+    for (const Band& band : bands) {
+        data += band.deflated;
+        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.bytes));
+    }
+    appendBigEndian32(data, static_cast<std::uint32_t>(adler));
+
+    std::string bytes(reinterpret_cast<const char*>(kPngSignature), sizeof kPngSignature);
+    appendChunk(bytes, "IHDR", header);
+    appendChunk(bytes, "IDAT", data);
+    appendChunk(bytes, "IEND", {});
     return bytes;
 }
 
 #else
 
-// Where libpng is missing (the browser build), SDL_image's encoder serves.
+// Where zlib is missing (the browser build), SDL_image's encoder serves.
 std::string encodePng(SDL_Surface* surface) {
     // Room for the worst case, an incompressible picture: the pixels, a filter byte per row, and
     // the PNG and zlib framing.

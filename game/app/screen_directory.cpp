@@ -5,6 +5,9 @@
 #include "engine/platform/log.h"
 #include "game/app/game_state.h"
 #include "game/app/navigation.h"
+#include "game/play/play_area.h"
+#include "game/play/play_area_style.h"
+#include "game/screens/main_screen.h"
 
 #include <span>
 #include <string_view>
@@ -16,31 +19,50 @@ namespace {
 struct Screen {
     const char* name;
     std::unique_ptr<ze::Scene> (*scene)();
+    std::vector<std::string> (*pictures)(); // nullptr: the screen names none ahead
 };
 
 const Screen kScreens[] = {
-    {"MainScreen", mainScreenScene},
-    {"Level_Type", difficultyScene},
-    {"Level_Category", categoryScene},
-    {"Level_Selection", [] { return levelSelectionScene(Category::Fruit); }},
-    {"Level_Selection_Vegetables", [] { return levelSelectionScene(Category::Vegetable); }},
+    {"MainScreen", mainScreenScene, MainScreen::pictures},
+    {"Level_Type", difficultyScene, nullptr},
+    {"Level_Category", categoryScene, nullptr},
+    {"Level_Selection", [] { return levelSelectionScene(Category::Fruit); }, nullptr},
+    {"Level_Selection_Vegetables", [] { return levelSelectionScene(Category::Vegetable); }, nullptr},
 };
 
 struct PlayScreen {
     const char* name;
-    Category category;
+    const PlayAreaStyle& (*style)();
     const char* noun; // "fruit level 62" in the log
     std::span<const LevelEntry> (*levels)();
 };
 
 const PlayScreen kPlayScreens[] = {
-    {"PlayArea", Category::Fruit, "fruit", fruitLevels},
-    {"PlayArea_Vegetables", Category::Vegetable, "vegetable", vegetableLevels},
+    {"PlayArea", fruitStyle, "fruit", fruitLevels},
+    {"PlayArea_Vegetables", vegetableStyle, "vegetable", vegetableLevels},
 };
+
+const PlayScreen* findPlayScreen(std::string_view name) {
+    for (const PlayScreen& screen : kPlayScreens) {
+        if (name == screen.name) return &screen;
+    }
+    return nullptr;
+}
+
+const Screen* findScreen(std::string_view name) {
+    for (const Screen& screen : kScreens) {
+        if (name == screen.name) return &screen;
+    }
+    return nullptr;
+}
+
+bool hasLevel(const PlayScreen& screen, int level) {
+    return findLevel(screen.levels(), level) != nullptr;
+}
 
 std::unique_ptr<ze::Scene> openPlayScreen(const PlayScreen& screen, const LaunchOptions& options) {
     if (options.level != 0) {
-        if (findLevel(screen.levels(), options.level)) {
+        if (hasLevel(screen, options.level)) {
             Current_Level = options.level;
         } else {
             ze::log("launch: no %s level %d; playing level %d", screen.noun, options.level,
@@ -48,23 +70,31 @@ std::unique_ptr<ze::Scene> openPlayScreen(const PlayScreen& screen, const Launch
         }
     }
     isEasy = !options.hard;
-    return playScene(screen.category);
+    return playScene(screen.style().category);
 }
 
 } // namespace
 
 std::unique_ptr<ze::Scene> firstScene(const LaunchOptions& options) {
-    const std::string_view name = options.scene;
-    for (const PlayScreen& screen : kPlayScreens) {
-        if (name == screen.name) return openPlayScreen(screen, options);
-    }
-    for (const Screen& screen : kScreens) {
-        if (name == screen.name) return screen.scene();
-    }
-    if (!name.empty()) {
+    if (const PlayScreen* screen = findPlayScreen(options.scene)) return openPlayScreen(*screen, options);
+    if (const Screen* screen = findScreen(options.scene)) return screen->scene();
+    if (!options.scene.empty()) {
         ze::log("launch: no screen named \"%s\"; starting as usual", options.scene.c_str());
     }
     return mainScreenScene();
+}
+
+std::vector<std::string> firstScenePictures(const LaunchOptions& options) {
+    if (const PlayScreen* screen = findPlayScreen(options.scene)) {
+        // The level openPlayScreen settles on, without its log line or its changes.
+        const int level = options.level != 0 && hasLevel(*screen, options.level) ? options.level : Current_Level;
+        return PlayArea::pictures(screen->style(), level, !options.hard);
+    }
+    if (const Screen* screen = findScreen(options.scene)) {
+        if (!screen->pictures) return {};
+        return screen->pictures();
+    }
+    return MainScreen::pictures();
 }
 
 std::vector<std::string> screenNames() {

@@ -19,6 +19,11 @@ namespace zanthorel {
 // replaced by the usual choice.
 std::unique_ptr<ze::Scene> firstScene(const LaunchOptions& options);
 
+// The pictures the first scene of these options names ahead, in the order it asks for them,
+// found without making the scene or changing the game's state: for the host to have them
+// decoded while the engine starts. Empty for a screen that names none.
+std::vector<std::string> firstScenePictures(const LaunchOptions& options);
+
 // Every name firstScene opens, the play screens first (for tools and tests that visit them all).
 std::vector<std::string> screenNames();
 

@@ -11,6 +11,8 @@ namespace {
 constexpr ze::Vec2 kParked{1000000, 1000000};
 constexpr ze::Vec2 kHidden{10000, 100000};
 constexpr int kRoundHintZOrder = 100000;
+constexpr const char* kHandPicture = "Indication_Hand.png";
+constexpr const char* kMarkPicture = "Indication.png";
 
 ze::Sprite* addHintSprite(ze::Layer& layer, const char* picture) {
     ze::Sprite* sprite = layer.addChild(ze::Sprite::create(picture));
@@ -30,8 +32,12 @@ void hide(ze::Sprite* sprite) {
 } // namespace
 
 HintAnimation::HintAnimation() {
-    Hint_Hand = addHintSprite(*this, "Indication_Hand.png");
-    Hint_Mark = addHintSprite(*this, "Indication.png");
+    Hint_Hand = addHintSprite(*this, kHandPicture);
+    Hint_Mark = addHintSprite(*this, kMarkPicture);
+}
+
+std::vector<std::string> HintAnimation::pictures() {
+    return {kHandPicture, kMarkPicture};
 }
 
 void HintAnimation::OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2, int repeat,

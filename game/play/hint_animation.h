@@ -5,6 +5,9 @@
 
 #include "engine/core/layer.h"
 
+#include <string>
+#include <vector>
+
 namespace ze {
 class Sprite;
 }
@@ -14,6 +17,8 @@ namespace zanthorel {
 class HintAnimation : public ze::Layer {
 public:
     HintAnimation();
+    // The hand's and the mark's pictures, in the order the constructor asks for them.
+    static std::vector<std::string> pictures();
 
     // The hand slides from point 1 to point 2 `repeat` times (both shifted 50 units right).
     void OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2, int repeat, int seconds);

@@ -14,7 +14,11 @@
 #include "game/app/navigation.h"
 #include "game/play/hint_animation.h"
 #include "game/play/particle_setup.h"
+#include "skeleton/character_files.h"
 #include "skeleton/skeleton_node.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace zanthorel {
 
@@ -74,7 +78,9 @@ void PlayArea::build() {
     isQusEnabled = false;
     if (style_.forcesEasy) isEasy = true;
 
-    prefetchBoardPictures();
+    // Decoded in parallel while the board is built (already under way when the host named
+    // them as the engine started).
+    ze::textureCache().prefetch(pictures(style_, Current_Level, isEasy));
 
     Background = addBoardSprite(kBackgroundPicture, {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
                                 kBackgroundZ);
@@ -123,20 +129,23 @@ void PlayArea::build() {
     Particles = addChild(std::make_unique<ParticleSetup>(), kParticlesZ);
 }
 
-void PlayArea::prefetchBoardPictures() {
-    // Decoded in parallel while the board is built, in the order it asks for them.
-    const LevelResources& names = levelResources(style_.category);
-    const bool hard = !isEasy && names.hardWholePicture;
-    const LevelEntry* level = findLevel(categoryLevels(style_.category), Current_Level);
-    const int parts = level ? level->parts : 0;
-    std::vector<std::string> pictures{kBackgroundPicture, kHelpButtonPicture,
-                                      resourceName(names.wholeShadow, Current_Level)};
+std::vector<std::string> PlayArea::pictures(const PlayAreaStyle& style, int level, bool easy) {
+    const LevelResources& names = levelResources(style.category);
+    const bool hard = !easy && !style.forcesEasy && names.hardWholePicture;
+    const LevelEntry* entry = findLevel(categoryLevels(style.category), level);
+    const int parts = entry ? entry->parts : 0;
+    std::vector<std::string> files{kBackgroundPicture, kHelpButtonPicture};
+    std::ranges::copy(HintAnimation::pictures(), std::back_inserter(files));
+    files.push_back(resourceName(names.wholeShadow, level));
     for (int i = 0; i < parts; ++i)
-        pictures.push_back(resourceName(names.partShadow, Current_Level, i + 1));
-    pictures.push_back(wholeFruitPicture(names, hard, Current_Level));
+        files.push_back(resourceName(names.partShadow, level, i + 1));
+    files.push_back(wholeFruitPicture(names, hard, level));
     for (int i = 0; i < parts; ++i)
-        pictures.push_back(fruitPartPicture(names, hard, Current_Level, i + 1));
-    ze::textureCache().prefetch(pictures);
+        files.push_back(fruitPartPicture(names, hard, level, i + 1));
+    if (entry) std::ranges::copy(skel::atlasPagePictures(resourceName(kCharacterAtlas, entry->animation)),
+                                 std::back_inserter(files));
+    std::ranges::copy(settingPanelPictures(), std::back_inserter(files));
+    return files;
 }
 
 ze::Sprite* PlayArea::addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder) {

@@ -18,6 +18,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ze {
 class Label;
@@ -41,6 +43,11 @@ class PlayArea : public ze::Layer, public LevelRecord {
 public:
     // A new scene holding a new fruit play screen for Current_Level.
     static std::unique_ptr<ze::Scene> scene();
+    // The screen's pictures for a level of the style's category (board, hint, character's
+    // atlas pages, settings panel), in the order the screen asks for them: named to the texture
+    // cache by the screen itself, and by the host as the engine starts when the run opens
+    // on this screen.
+    static std::vector<std::string> pictures(const PlayAreaStyle& style, int level, bool easy);
 
     PlayArea();
 
@@ -119,8 +126,8 @@ protected:
 
 private:
     void build();
-    // Names the board's pictures to the texture cache before the board is made.
-    void prefetchBoardPictures();
+    // The settings panel's pictures, in the order create_SettingPanel asks for them.
+    static std::vector<std::string> settingPanelPictures();
     // A board picture: scaled by the layout units, at `position`, with `zOrder`.
     ze::Sprite* addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder);
     // The touch of the set a handler acts on: while something is held only the

@@ -21,9 +21,13 @@ constexpr int kMenuTag = 1001;
 constexpr int kSoundTag = 1002;
 constexpr int kShareTag = 1003;
 constexpr int kPanelZ = 110;
+constexpr const char* kMenuPicture = "Setting_menu.png";
+constexpr const char* kSoundPicture = "Setting_sound.png";
+constexpr const char* kSharePicture = "Setting_share.png";
+constexpr const char* kGearPicture = "Setting_setting.png";
 
 const char* soundPicture() {
-    return music == 1 ? "Setting_sound.png" : "Setting_sound-off.png";
+    return music == 1 ? kSoundPicture : "Setting_sound-off.png";
 }
 
 void setPictures(ze::MenuItemImage* item, const char* picture) {
@@ -32,6 +36,10 @@ void setPictures(ze::MenuItemImage* item, const char* picture) {
 }
 
 } // namespace
+
+std::vector<std::string> PlayArea::settingPanelPictures() {
+    return {kMenuPicture, kSoundPicture, kSharePicture, kGearPicture};
+}
 
 void PlayArea::create_SettingPanel() {
     const float M = MeanUnit();
@@ -43,10 +51,10 @@ void PlayArea::create_SettingPanel() {
         item->setPosition(layoutPoint(199, 711));
         return item;
     };
-    auto menu = makeItem("Setting_menu.png", kMenuTag);
-    auto sound = makeItem("Setting_sound.png", kSoundTag);
-    auto share = makeItem("Setting_share.png", kShareTag);
-    auto gear = makeItem("Setting_setting.png", kGearTag);
+    auto menu = makeItem(kMenuPicture, kMenuTag);
+    auto sound = makeItem(kSoundPicture, kSoundTag);
+    auto share = makeItem(kSharePicture, kShareTag);
+    auto gear = makeItem(kGearPicture, kGearTag);
     Menu_Button = menu.get();
     Sound_Button = sound.get();
     Share_Button = share.get();

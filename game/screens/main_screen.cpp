@@ -57,6 +57,14 @@ std::unique_ptr<ze::Scene> MainScreen::scene() {
     return sceneWith<MainScreen>();
 }
 
+std::vector<std::string> MainScreen::pictures() {
+    std::vector<std::string> files{"bg.png", "zanthorel.png", "play-stripe.png", "leaf.png"};
+    for (const Grass& g : kGrass) files.emplace_back(g.picture);
+    for (const Foliage& l : kLeaves) files.emplace_back(l.picture);
+    files.insert(files.end(), {"play.png", kSoundOn, kSoundOff});
+    return files;
+}
+
 MainScreen::MainScreen() : TouchPointLayer(3) {
     build();
 }
@@ -71,12 +79,9 @@ void MainScreen::build() {
 
     const float M = MeanUnit();
 
-    // Decoded in parallel while the screen is built, in the order it asks for them.
-    std::vector<std::string> pictures{"bg.png", "zanthorel.png", "play-stripe.png", "leaf.png"};
-    for (const Grass& g : kGrass) pictures.emplace_back(g.picture);
-    for (const Foliage& l : kLeaves) pictures.emplace_back(l.picture);
-    pictures.insert(pictures.end(), {"play.png", kSoundOn, kSoundOff});
-    ze::textureCache().prefetch(pictures);
+    // Decoded in parallel while the screen is built (already under way when the host named
+    // them as the engine started).
+    ze::textureCache().prefetch(pictures());
 
     Background = addChild(ze::Sprite::create("bg.png"), 0);
     Background->setPosition(layoutPoint(512, 384));

@@ -7,6 +7,8 @@
 #include "game/screens/touch_point_layer.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ze {
 class MenuItem;
@@ -22,6 +24,10 @@ class MainScreen : public TouchPointLayer {
 public:
     // A new scene holding a new home screen.
     static std::unique_ptr<ze::Scene> scene();
+    // The pictures the screen shows, in the order it asks for them: named to the texture
+    // cache by the screen itself, and by the host as the engine starts when the run opens
+    // on this screen.
+    static std::vector<std::string> pictures();
 
     MainScreen();
 

@@ -258,6 +258,7 @@ void GameTest::startEngine(int windowWidth, int windowHeight) {
     config.contentDir = contentDir_;
     config.writableDir = writableDir_;
     config.seed = 7;
+    config.firstPictures = firstPictures_;
     ASSERT_TRUE(ze::initEngine(config));
     ze::setTraceSink([this](double time, std::string_view kind, std::string_view details) {
         traces_.push_back({time, std::string(kind), std::string(details)});

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -110,6 +111,7 @@ protected:
     std::string writableDir_;
     std::string contentDir_ = fixtureContentDir(); // set before launching to play real content
     ze::RenderBackend backend_ = ze::RenderBackend::Software; // set before launching to draw with OpenGL
+    std::function<std::vector<std::string>()> firstPictures_; // names pictures as the engine starts, as the host does
     std::unique_ptr<ze::Application> app_;
 };
 
