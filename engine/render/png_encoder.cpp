@@ -79,14 +79,10 @@ void compressBand(const SDL_Surface& surface, Band& band) {
     deflateEnd(&z);
 }
 
-// Two bands where there are threads, whatever the machine, so that the same pixels give the
-// same bytes everywhere; the encode shares the machine with whatever waits for it.
+// Always two bands, whatever the machine, so that the same pixels give the same bytes
+// everywhere; the encode shares the machine with whatever waits for it.
 int bandCount(int rows) {
-#ifdef __EMSCRIPTEN__
-    constexpr int kBands = 1;
-#else
     constexpr int kBands = 2;
-#endif
     return std::clamp(rows, 1, kBands);
 }
 
@@ -108,7 +104,7 @@ std::string encodePng(SDL_Surface* surface) {
         helpers.emplace_back(compressBand, std::cref(*surface), std::ref(bands[i]));
     compressBand(*surface, bands[0]);
     for (std::thread& helper : helpers) helper.join();
-    if (!std::ranges::all_of(bands, &Band::ok)) return {};
+    if (!std::all_of(bands.begin(), bands.end(), [](const Band& band) { return band.ok; })) return {};
 
     std::string header;
     appendBigEndian32(header, static_cast<std::uint32_t>(surface->w));
@@ -133,7 +129,7 @@ std::string encodePng(SDL_Surface* surface) {
 
 #else
 
-// Where zlib is missing (the browser build), SDL_image's encoder serves.
+// Where zlib is not used (the browser build), SDL_image's encoder serves.
 std::string encodePng(SDL_Surface* surface) {
     // Room for the worst case, an incompressible picture: the pixels, a filter byte per row, and
     // the PNG and zlib framing.

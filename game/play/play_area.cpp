@@ -18,7 +18,6 @@
 #include "skeleton/skeleton_node.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace zanthorel {
 
@@ -135,16 +134,20 @@ std::vector<std::string> PlayArea::pictures(const PlayAreaStyle& style, int leve
     const LevelEntry* entry = findLevel(categoryLevels(style.category), level);
     const int parts = entry ? entry->parts : 0;
     std::vector<std::string> files{kBackgroundPicture, kHelpButtonPicture};
-    std::ranges::copy(HintAnimation::pictures(), std::back_inserter(files));
+    const std::vector<std::string> hint = HintAnimation::pictures();
+    files.insert(files.end(), hint.begin(), hint.end());
     files.push_back(resourceName(names.wholeShadow, level));
     for (int i = 0; i < parts; ++i)
         files.push_back(resourceName(names.partShadow, level, i + 1));
     files.push_back(wholeFruitPicture(names, hard, level));
     for (int i = 0; i < parts; ++i)
         files.push_back(fruitPartPicture(names, hard, level, i + 1));
-    if (entry) std::ranges::copy(skel::atlasPagePictures(resourceName(kCharacterAtlas, entry->animation)),
-                                 std::back_inserter(files));
-    std::ranges::copy(settingPanelPictures(), std::back_inserter(files));
+    if (entry) {
+        const std::vector<std::string> pages = skel::atlasPagePictures(resourceName(kCharacterAtlas, entry->animation));
+        files.insert(files.end(), pages.begin(), pages.end());
+    }
+    const std::vector<std::string> panel = settingPanelPictures();
+    files.insert(files.end(), panel.begin(), panel.end());
     return files;
 }
 
