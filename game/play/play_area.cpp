@@ -17,8 +17,6 @@
 #include "skeleton/character_files.h"
 #include "skeleton/skeleton_node.h"
 
-#include <algorithm>
-
 namespace zanthorel {
 
 namespace {
