@@ -225,8 +225,10 @@ TEST_P(Monkey, RandomInputKeepsTheGameSane) {
         if (down_[static_cast<size_t>(finger)]) ze::touchUp(randomPoint(), finger);
     fingersDown_ = 0;
     step(120);
-    // The aimed drags do place parts: the invariants about placed parts were put to work.
-    if (play_) {
+    // The aimed drags do place parts: the invariants about placed parts were put to work. Only
+    // a run that starts on a play screen stays long enough for that; one that comes to a play
+    // screen by chance is soon sent back by its back keys, often before the parts fly out.
+    if (playScreen) {
         EXPECT_GT(placements_, 0);
     }
     std::printf("monkey %s: %d events, %d parts placed, %.0f simulated s\n", GetParam().c_str(), events,
