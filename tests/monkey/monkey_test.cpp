@@ -227,7 +227,7 @@ TEST_P(Monkey, RandomInputKeepsTheGameSane) {
     step(120);
     // The aimed drags do place parts: the invariants about placed parts were put to work. Only
     // a run that starts on a play screen stays long enough for that; one that comes to a play
-    // screen by chance is soon sent back by its back keys, often before the parts fly out.
+    // screen by chance is soon sent on by its back keys, mostly before it has placed a part.
     if (playScreen) {
         EXPECT_GT(placements_, 0);
     }
