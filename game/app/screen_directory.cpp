@@ -60,15 +60,15 @@ bool hasLevel(const PlayScreen& screen, int level) {
     return findLevel(screen.levels(), level) != nullptr;
 }
 
+// The level a launch plays: the one asked for when the screen has it, else the current one.
+int launchLevel(const PlayScreen& screen, const LaunchOptions& options) {
+    return options.level != 0 && hasLevel(screen, options.level) ? options.level : Current_Level;
+}
+
 std::unique_ptr<ze::Scene> openPlayScreen(const PlayScreen& screen, const LaunchOptions& options) {
-    if (options.level != 0) {
-        if (hasLevel(screen, options.level)) {
-            Current_Level = options.level;
-        } else {
-            ze::log("launch: no %s level %d; playing level %d", screen.noun, options.level,
-                    Current_Level);
-        }
-    }
+    if (options.level != 0 && !hasLevel(screen, options.level))
+        ze::log("launch: no %s level %d; playing level %d", screen.noun, options.level, Current_Level);
+    Current_Level = launchLevel(screen, options);
     isEasy = !options.hard;
     return playScene(screen.style().category);
 }
@@ -86,9 +86,7 @@ std::unique_ptr<ze::Scene> firstScene(const LaunchOptions& options) {
 
 std::vector<std::string> firstScenePictures(const LaunchOptions& options) {
     if (const PlayScreen* screen = findPlayScreen(options.scene)) {
-        // The level openPlayScreen settles on, without its log line or its changes.
-        const int level = options.level != 0 && hasLevel(*screen, options.level) ? options.level : Current_Level;
-        return PlayArea::pictures(screen->style(), level, !options.hard);
+        return PlayArea::pictures(screen->style(), launchLevel(*screen, options), !options.hard);
     }
     if (const Screen* screen = findScreen(options.scene)) {
         if (!screen->pictures) return {};
