@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/audio/instruments.h"
+#include "content/audio/loudness.h"
 #include "content/audio/synth.h"
 
 namespace content::audio {
@@ -172,7 +173,7 @@ Track renderMusic() {
     renderTones(music, accompanimentTones(), 2);
     renderTones(music, drumTones(), 3);
     mixInto(music, melody, 1.0);
-    normalisePeak(music, 0.5); // background level: voices and effects stay on top
+    levelTo(music, kMusicLufs, kMusicPeakDb); // background level: voices and effects stay on top
     return music;
 }
 

@@ -176,9 +176,10 @@ ItemDescription parseItem(const nlohmann::json& entry, const nlohmann::json& tem
     ItemDescription item;
     item.level = entry.at("level").get<int>();
     item.name = entry.value("name", "");
+    item.seed = entry.value("seed", item.name);
     try {
         readPair(entry, "size", item.width, item.height);
-        Rng rng(item.name + std::to_string(item.level));
+        Rng rng(item.seed + std::to_string(item.level));
         for (const auto& element : entry.at("elements"))
             item.elements.push_back(parseElement(resolve(element, templates), rng));
     } catch (const std::exception& error) {

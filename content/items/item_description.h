@@ -45,6 +45,8 @@ struct Element {
 struct ItemDescription {
     int level = 0;
     std::string name;
+    std::string seed; // text the drawing's randomness is seeded from: the name, unless the entry gives
+                      // "seed" (the name it was first drawn under, so that a corrected spelling keeps it)
     double width = 300, height = 300; // declared box in design units; its centre is the board centre
     std::vector<Element> elements;
     ItemExtents extents; // of the drawing, measured once after parsing

@@ -79,7 +79,7 @@ void drawElement(cairo_t* cr, const Element& e, double parentW, double parentH, 
 // Paints or outlines the item with its board centre (the centre of its
 // declared box) at the current origin, at natural size.
 void drawNatural(cairo_t* cr, const ItemDescription& item, Mode mode) {
-    const uint64_t seed = Rng::hash(item.name) + static_cast<uint64_t>(item.level);
+    const uint64_t seed = Rng::hash(item.seed) + static_cast<uint64_t>(item.level);
     for (size_t i = 0; i < item.elements.size(); ++i)
         drawElement(cr, item.elements[i], item.width, item.height, seed * 131 + i, mode);
 }

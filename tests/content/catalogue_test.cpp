@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -55,14 +56,14 @@ TEST(LevelCatalogue, NamesAndCountsAsPublished) {
     };
     const Case cases[] = {
         {true, 2, "Apricot", "Arricot", 5, 2.6},
-        {true, 7, "Custerd Apple", "Custard Apple", 5, 1.2},
+        {true, 7, "Custard Apple", "Custard Apple", 5, 1.2},
         {true, 9, "Egg Fruit", "egg fruit copy", 5, 2.1},
         {true, 14, "Goumi", "Goumi", 7, 1.55},
         {true, 48, "Rose Hips", "Rose Hips", 5, 0.7},
-        {true, 56, "Uniqfruit", "Ugli Fruts", 5, 1.3},
+        {true, 56, "Uniq Fruit", "Ugli Fruts", 5, 1.3},
         {true, 61, "Yangmei", "Yangmei", 5, 1.2},
-        {false, 7, "Bok Choi", "Bok  Choi", 6, 1.5},
-        {false, 14, "Chill", "Chill", 5, 1.1},
+        {false, 7, "Bok Choy", "Bok  Choi", 6, 1.5},
+        {false, 14, "Chilli", "Chill", 5, 1.1},
         {false, 17, "Drumstick", "Drumstick", 8, 0.5},
         {false, 28, "Okra", "Okra1", 5, 1.1},
         {false, 39, "Zucchini", "Zucchini", 5, 1.0},
@@ -76,6 +77,50 @@ TEST(LevelCatalogue, NamesAndCountsAsPublished) {
         EXPECT_EQ(e->parts, c.parts);
         EXPECT_DOUBLE_EQ(e->scale, c.scale);
     }
+}
+
+// The label a child reads and the name spoken: names that came misspelt are
+// spelled right, while their file and animation names stay as they were.
+TEST(LevelCatalogue, DisplayNamesAreSpelledRight) {
+    struct Case {
+        bool fruit;
+        int level;
+        const char* name;
+        const char* animation;
+    };
+    const Case corrected[] = {
+        {true, 7, "Custard Apple", "Custard Apple"}, {true, 11, "Gac Fruit", "Grc Fruits"},
+        {true, 12, "Galia Melon", "Galia Melon"},    {true, 18, "Ita Palm", "Itaplam"},
+        {true, 25, "Longan", "Longen"},              {true, 56, "Uniq Fruit", "Ugli Fruts"},
+        {true, 58, "Wolfberry", "Wolfberry"},        {false, 6, "Bitter Gourd", "Bitter Gourd"},
+        {false, 7, "Bok Choy", "Bok  Choi"},         {false, 14, "Chilli", "Chill"},
+    };
+    for (const Case& c : corrected) {
+        const LevelEntry* e =
+            zanthorel::findLevel(c.fruit ? zanthorel::fruitLevels() : zanthorel::vegetableLevels(), c.level);
+        ASSERT_NE(e, nullptr);
+        EXPECT_STREQ(e->name, c.name);
+        EXPECT_STREQ(e->animation, c.animation);
+    }
+    // Every name: words of letters, each capitalised, one space between them.
+    for (zanthorel::Category category : zanthorel::kCategories)
+        for (const LevelEntry& e : zanthorel::categoryLevels(category)) {
+            const std::string name = e.name;
+            bool wordStart = true;
+            for (char ch : name) {
+                if (ch == ' ') {
+                    EXPECT_FALSE(wordStart) << '"' << name << "\" has a leading or doubled space";
+                    wordStart = true;
+                    continue;
+                }
+                EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(ch))) << '"' << name << '"';
+                if (wordStart) {
+                    EXPECT_TRUE(std::isupper(static_cast<unsigned char>(ch))) << '"' << name << '"';
+                }
+                wordStart = false;
+            }
+            EXPECT_FALSE(wordStart) << '"' << name << "\" is empty or ends in a space";
+        }
 }
 
 TEST(LevelCatalogue, RotationsOnlyWhereLevelsSetThem) {

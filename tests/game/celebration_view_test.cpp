@@ -99,7 +99,7 @@ struct NamedLevel {
 };
 
 TEST_F(CelebrationView, TheCompletionShowerLeavesTheNameReadableInEveryFrame) {
-    for (const NamedLevel c : {NamedLevel{7, "Custerd Apple"}, NamedLevel{51, "Strawberries"}, NamedLevel{8, "Date"}}) {
+    for (const NamedLevel c : {NamedLevel{7, "Custard Apple"}, NamedLevel{51, "Strawberries"}, NamedLevel{8, "Date"}}) {
         SCOPED_TRACE(c.name);
         zanthorel::PlayArea* play = open(c.level);
         ASSERT_NE(play, nullptr);
