@@ -22,9 +22,10 @@ namespace {
 constexpr const char* kVoice = "voice_cmu_us_slt_arctic_hts";
 
 // How each kind of line is said: its speech rate (1 is the voice's normal
-// pace; all a little slower than adult speech) and a pitch raise in cents
-// that makes the praise brighter. Two semitones, or names at 0.8, made the
-// recogniser miss far more words (docs/voice.md).
+// pace; all a little slower than adult speech, the instructions most) and a
+// pitch raise in cents that makes the praise brighter. Two semitones, or
+// names at 0.8, made the recogniser miss far more words; instructions at 0.9
+// lost the first syllable of "Attach" (docs/voice.md).
 struct Delivery {
     double speed;
     int cents;
@@ -33,7 +34,7 @@ struct Delivery {
 Delivery deliveryOf(LineKind kind) {
     switch (kind) {
     case LineKind::Praise: return {0.95, 100};
-    case LineKind::Instruction: return {0.9, 0};
+    case LineKind::Instruction: return {0.85, 0};
     case LineKind::Name: return {0.9, 0};
     }
     return {1.0, 0};
