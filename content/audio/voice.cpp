@@ -130,7 +130,11 @@ std::vector<EncodedSound> speakLines(std::span<const VoiceLine> lines, const std
         synthesise(lines, speeds, pending, work);
         std::vector<std::size_t> tooLong;
         for (std::size_t i : pending) {
-            tracks[i] = shape(lines[i], speechFile(work, i), work);
+            try {
+                tracks[i] = shape(lines[i], speechFile(work, i), work);
+            } catch (const std::runtime_error& error) {
+                throw std::runtime_error("\"" + lines[i].text + "\": " + error.what());
+            }
             const double target = lines[i].maxSeconds - kMargin;
             if (tracks[i].seconds() <= target) continue;
             if (speeds[i] >= kFastestSpeed)
