@@ -9,8 +9,9 @@ namespace content::audio {
 namespace {
 
 // Words missing from the dictionary, then dictionary words whose entry is not
-// the fruit's name (Ita palm, Natal plum).
-constexpr std::array<LexiconEntry, 25> kLexicon{{
+// the fruit's name (Ita palm, Natal plum), then words the voice says too
+// short to be heard right: its "fruit" came out as "freight".
+constexpr std::array<LexiconEntry, 26> kLexicon{{
     {"beetroot", "B IY1 T | R UW2 T"},
     {"calabash", "K AE1 | L AH0 | B AE2 SH"},
     {"capsicum", "K AE1 P | S IH0 | K AH0 M"},
@@ -36,6 +37,7 @@ constexpr std::array<LexiconEntry, 25> kLexicon{{
     {"yangmei", "Y AA1 NG | M EY2"},
     {"ita", "IY1 | T AH0"},
     {"natal", "N AH0 | T AE1 L"},
+    {"fruit", "F R UW1 UW0 T"},
 }};
 
 } // namespace

@@ -1,5 +1,7 @@
 // zc_audio: records every sound of the game into the content folder: the
-// music loop, the effects and the voice lines, in parallel.
+// music loop, the effects and the voice lines, in parallel. The voice lines
+// are spoken in a few batches, one speech synthesiser run each, as its start
+// (loading the voice) costs more than speaking a line.
 
 #include <stdlib.h>
 
@@ -22,26 +24,38 @@
 namespace {
 
 using content::audio::EffectSound;
+using content::audio::EncodedSound;
 using content::audio::VoiceLine;
 
+// Enough batches to keep a few cores busy; the batches are fixed, so the
+// files never depend on the number of threads.
+constexpr std::size_t kVoiceBatches = 4;
+
 struct SoundJob {
-    std::string file;
-    std::function<std::vector<std::uint8_t>(const std::filesystem::path& work)> make;
+    std::string name; // for the error message
+    std::function<std::vector<EncodedSound>(const std::filesystem::path& work)> make;
 };
 
-// The longest job first, so that it does not finish last on its own.
+// The longest jobs first, so that none finishes last on its own.
 std::vector<SoundJob> soundJobs() {
     std::vector<SoundJob> jobs;
     jobs.push_back({"MUSIC.mp3", [](const std::filesystem::path& work) {
-                        return content::audio::encodeMp3(content::audio::renderMusic(), work);
+                        return std::vector<EncodedSound>{
+                            {"MUSIC.mp3", content::audio::encodeMp3(content::audio::renderMusic(), work)}};
                     }});
-    for (const VoiceLine& line : content::audio::voiceLines())
-        jobs.push_back({line.file, [line](const std::filesystem::path& work) {
-                            return content::audio::speakLine(line, work);
+    const std::vector<VoiceLine> lines = content::audio::voiceLines();
+    for (std::size_t b = 0; b < kVoiceBatches; ++b) {
+        std::vector<VoiceLine> batch;
+        for (std::size_t i = b; i < lines.size(); i += kVoiceBatches)
+            batch.push_back(lines[i]);
+        jobs.push_back({"voice batch " + std::to_string(b + 1), [batch](const std::filesystem::path& work) {
+                            return content::audio::speakLines(batch, work);
                         }});
+    }
     for (const EffectSound& effect : content::audio::effectSounds())
         jobs.push_back({effect.file, [&effect](const std::filesystem::path& work) {
-                            return content::audio::encodeMp3(content::audio::renderEffect(effect), work);
+                            return std::vector<EncodedSound>{
+                                {effect.file, content::audio::encodeMp3(content::audio::renderEffect(effect), work)}};
                         }});
     return jobs;
 }
@@ -68,10 +82,11 @@ int main(int argc, char** argv) {
         const std::filesystem::path work = scratch / std::to_string(index);
         try {
             std::filesystem::create_directory(work);
-            if (!output.write(job.file, job.make(work))) throw std::runtime_error("cannot write the file");
+            for (const EncodedSound& sound : job.make(work))
+                if (!output.write(sound.file, sound.mp3)) throw std::runtime_error("cannot write " + sound.file);
         } catch (const std::exception& error) {
             const std::lock_guard lock(failuresLock);
-            failures.push_back(job.file + ": " + error.what());
+            failures.push_back(job.name + ": " + error.what());
         }
     });
     std::error_code ignored;

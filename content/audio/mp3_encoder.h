@@ -5,11 +5,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "content/audio/track.h"
 
 namespace content::audio {
+
+// An encoded sound and the content file it goes to.
+struct EncodedSound {
+    std::string file;
+    std::vector<std::uint8_t> mp3;
+};
 
 // Encodes `track` (written to a WAV file in `work`, a scratch folder of this
 // job) and returns the MP3 bytes. Throws std::runtime_error on failure.

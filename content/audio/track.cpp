@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace content::audio {
 
@@ -53,6 +54,55 @@ void addEcho(Track& track, double delay, double feedback, int repeats) {
             for (int c = 0; c < dry.channels; ++c)
                 track.add(f + shift, c, static_cast<float>(gain * dry.samples[f * dry.channels + c]));
     }
+}
+
+namespace {
+
+bool frameAbove(const Track& track, std::size_t frame, double threshold) {
+    for (int c = 0; c < track.channels; ++c)
+        if (std::fabs(track.samples[frame * track.channels + c]) > threshold) return true;
+    return false;
+}
+
+} // namespace
+
+Track lowPassed(const Track& track, double cutoffHz) {
+    // The bilinear-transform biquad with Q = 1/sqrt(2).
+    const double w = 2 * std::numbers::pi * cutoffHz / track.rate;
+    const double alpha = std::sin(w) / std::numbers::sqrt2, cosine = std::cos(w), a0 = 1 + alpha;
+    const double b0 = (1 - cosine) / 2 / a0, b1 = (1 - cosine) / a0, a1 = -2 * cosine / a0, a2 = (1 - alpha) / a0;
+    Track filtered = track;
+    for (int c = 0; c < track.channels; ++c) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (std::size_t f = 0; f < track.frames(); ++f) {
+            float& sample = filtered.samples[f * track.channels + c];
+            const double x = sample, y = b0 * x + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = x, y2 = y1, y1 = y;
+            sample = static_cast<float>(y);
+        }
+    }
+    return filtered;
+}
+
+void trimSpeech(Track& track, const Track& heard, double startThreshold, double lead, double endThreshold,
+                double tail) {
+    const std::size_t frames = track.frames();
+    std::size_t first = 0;
+    while (first < frames && !frameAbove(heard, first, startThreshold))
+        ++first;
+    if (first == frames) return;
+    std::size_t last = frames - 1;
+    while (last > first && !frameAbove(heard, last, endThreshold))
+        --last;
+    const auto leadFrames = static_cast<std::size_t>(std::llround(lead * track.rate));
+    const auto tailFrames = static_cast<std::size_t>(std::llround(tail * track.rate));
+    const std::size_t begin = first > leadFrames ? first - leadFrames : 0;
+    const std::size_t end = last + 1 + tailFrames;
+    const auto channels = static_cast<std::size_t>(track.channels);
+    std::vector<float> kept(track.samples.begin() + static_cast<std::ptrdiff_t>(begin * channels),
+                            track.samples.begin() + static_cast<std::ptrdiff_t>(std::min(end, frames) * channels));
+    kept.resize((end - begin) * channels, 0.0f);
+    track.samples = std::move(kept);
 }
 
 void trimTail(Track& track, double threshold) {

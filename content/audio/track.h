@@ -39,4 +39,16 @@ void addEcho(Track& track, double delay, double feedback, int repeats);
 // last few milliseconds so that it ends exactly on zero.
 void trimTail(Track& track, double threshold);
 
+// The track through a second-order low pass (Butterworth) at `cutoffHz`.
+Track lowPassed(const Track& track, double cutoffHz);
+
+// Cuts the silence around speech: keeps `lead` seconds before the first frame
+// of `heard` above `startThreshold` and `tail` seconds after the last one
+// above `endThreshold` (at most `startThreshold`), padding with silence where
+// the track ends sooner. `heard` is the track as a meter hears it (the same
+// length, e.g. low-passed). A track with no frame above `startThreshold` is
+// left as it is.
+void trimSpeech(Track& track, const Track& heard, double startThreshold, double lead, double endThreshold,
+                double tail);
+
 } // namespace content::audio
