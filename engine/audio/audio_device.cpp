@@ -24,23 +24,20 @@ bool openMixer() {
 // While a device is looked for, the sound libraries' own complaints are kept off stderr: with no
 // sound card ALSA prints eight lines of its configuration errors. What went wrong comes back
 // through Mix_GetError() and the engine logs it in one line.
+#ifdef __linux__
 class QuietStderr {
 public:
     QuietStderr() {
-#ifdef __linux__
         std::fflush(stderr);
         saved_ = dup(STDERR_FILENO);
         const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
         if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
         if (null >= 0) ::close(null);
-#endif
     }
     ~QuietStderr() {
-#ifdef __linux__
         if (saved_ < 0) return;
         dup2(saved_, STDERR_FILENO);
         ::close(saved_);
-#endif
     }
     QuietStderr(const QuietStderr&) = delete;
     QuietStderr& operator=(const QuietStderr&) = delete;
@@ -48,9 +45,12 @@ public:
 private:
     int saved_ = -1;
 };
+#else
+struct QuietStderr {}; // elsewhere no library prints a device's failure
+#endif
 
 bool openDevice() {
-    QuietStderr quiet;
+    [[maybe_unused]] QuietStderr quiet;
     return openMixer();
 }
 
