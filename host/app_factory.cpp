@@ -27,16 +27,19 @@ LaunchOptions launchOptions(const CliOptions& options) {
 } // namespace
 #endif
 
-std::unique_ptr<ze::Application> createHostApplication(const CliOptions& options) {
+std::unique_ptr<ze::Application> createHostApplication(const CliOptions& options,
+                                                       std::function<void()> leaveGame) {
 #ifdef ZANTHOREL_HOST_HAS_GAME
     if (options.scene != kTestSceneName) {
         // Lives as long as the process, so the game can never call a bridge that is gone.
         static DesktopBridge bridge(picturesDir());
+        bridge.setLeaveGame(std::move(leaveGame));
         setPlatformBridge(&bridge);
         return createApplication(launchOptions(options));
     }
 #else
     (void)options; // without the game there is only the test scene
+    (void)leaveGame;
 #endif
     return createTestSceneApplication();
 }

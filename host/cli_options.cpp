@@ -130,7 +130,7 @@ const char* usageText() {
            "  --headless          no display: offscreen renderer, fixed 1/60 s steps, no real time\n"
            "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
            "  --seed N            seed of the game's random numbers\n"
-           "  --script FILE       replay the input events of FILE (see docs/headless.md)\n"
+           "  --script FILE       replay the input events of FILE (format: zanthorel(6))\n"
            "  --trace FILE        write what happens to FILE, one line per event\n"
            "  --shots DIR         folder for the script's screenshots (default: shots)\n"
            "  --until SECONDS     stop after this many simulated seconds (at most 86400)\n"

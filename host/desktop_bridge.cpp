@@ -49,7 +49,10 @@ void DesktopBridge::openShareSheet(const std::string& imagePath) {
     ze::log("Share: picture saved as %s", target.c_str());
 }
 
-// The desktop has no main activity to hand the back key to; the game logs the key itself.
-void DesktopBridge::mainActivityBackKey() {}
+// The desktop has no main activity to hand the back key to: the window leaves the game, as a
+// phone leaves an app from its first screen. The game logs the key itself.
+void DesktopBridge::mainActivityBackKey() {
+    if (leaveGame_) leaveGame_();
+}
 
 } // namespace zanthorel::host

@@ -1,6 +1,7 @@
 #include "host/game_session.h"
 
 #include "host/app_factory.h"
+#include "host/kept_state.h"
 #include "host/paths.h"
 
 #include "engine/core/application.h"
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace zanthorel::host {
 namespace {
@@ -29,6 +31,7 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::close() {
+    if (app_ && keepState_) storeKeptState();
     app_.reset();
     if (engineStarted_) ze::shutdownEngine();
     engineStarted_ = false;
@@ -59,11 +62,15 @@ bool GameSession::start(ze::EngineConfig config) {
         ze::log("Trace: cannot write %s, running without a trace", options_.traceFile.c_str());
 
     loadScript();
-    app_ = createHostApplication(options_);
+    std::function<void()> leaveGame;
+    if (leaveOnHomeBack_) leaveGame = [this] { quit(); };
+    app_ = createHostApplication(options_, std::move(leaveGame));
+    if (keepState_) restoreKeptState();
     if (!app_ || !app_->applicationDidFinishLaunching()) {
         ze::log("The application did not start");
         return false;
     }
+    if (keepState_) applyKeptState();
     return true;
 }
 
@@ -105,6 +112,7 @@ bool GameSession::frame(float dt) {
     if (quit_ || (endTime_ && now + kTimeTolerance >= *endTime_)) return false;
     ze::Director& director = ze::director();
     director.update(dt);
+    if (keepState_) storeKeptState();
     if (drawing_ == Drawing::OnlyScreenshots) return true;
     director.draw();
     if (drawing_ == Drawing::EveryFrameFinished && director.renderer()) director.renderer()->finish();
@@ -160,7 +168,10 @@ void GameSession::saveShot(const std::string& name) {
 }
 
 void GameSession::pause(PauseReason reason) {
-    if (pauseReasons_.add(reason) && app_) app_->applicationDidEnterBackground();
+    if (!pauseReasons_.add(reason) || !app_) return;
+    app_->applicationDidEnterBackground();
+    // A system may end an app in the background without a word.
+    if (keepState_) storeKeptState();
 }
 
 void GameSession::resume(PauseReason reason) {

@@ -46,6 +46,14 @@ public:
     // written (the run must then not report success). The destructor does the same quietly.
     bool close();
 
+    // The window and browser hosts: the sound switch and the like are restored at the start and
+    // stored as they change (host/kept_state.h). Headless runs leave them out, so a run depends
+    // on its command line alone. Call before start().
+    void keepStateBetweenRuns() { keepState_ = true; }
+    // The window host: the back key on the home screen ends the run, as a phone's back key leaves
+    // an app from its first screen. Call before start().
+    void leaveOnHomeBackKey() { leaveOnHomeBack_ = true; }
+
     void pause(PauseReason reason);
     void resume(PauseReason reason);
     void quit() { quit_ = true; }
@@ -70,6 +78,8 @@ private:
     bool quit_ = false;
     bool closed_ = false;
     std::optional<double> endTime_;
+    bool keepState_ = false;
+    bool leaveOnHomeBack_ = false;
     Drawing drawing_ = Drawing::Window;
 };
 

@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
 
 namespace zanthorel::host {
 namespace {
@@ -42,9 +45,48 @@ std::string defaultDataDir() {
     return dataHome + "/zanthorel";
 }
 
+std::string picturesDirFromUserDirs(const std::string& userDirs, const std::string& home) {
+    constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
+    std::string found;
+    std::istringstream lines(userDirs);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, kKey.size(), kKey) != 0) continue;
+        // The value is in double quotes and may start with $HOME; a backslash escapes a character.
+        std::string value = line.substr(start + kKey.size());
+        const size_t close = value.rfind('"');
+        if (value.empty() || value.front() != '"' || close == 0) continue;
+        value = value.substr(1, close - 1);
+        std::string path;
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (value.compare(i, 5, "$HOME") == 0) {
+                path += home;
+                i += 4;
+            } else if (value[i] == '\\' && i + 1 < value.size()) {
+                path += value[++i];
+            } else {
+                path += value[i];
+            }
+        }
+        found = path; // the last entry wins, as when the shell reads the file
+    }
+    while (found.size() > 1 && found.back() == '/') found.pop_back();
+    std::string homeTrimmed = home;
+    while (homeTrimmed.size() > 1 && homeTrimmed.back() == '/') homeTrimmed.pop_back();
+    if (found == homeTrimmed) return {};
+    return found;
+}
+
 std::string picturesDir() {
-    std::string pictures = environment("XDG_PICTURES_DIR");
-    return pictures.empty() ? homeDir() + "/Pictures" : pictures;
+    const std::string fromEnvironment = environment("XDG_PICTURES_DIR");
+    if (!fromEnvironment.empty()) return fromEnvironment;
+    std::string configHome = environment("XDG_CONFIG_HOME");
+    if (configHome.empty()) configHome = homeDir() + "/.config";
+    std::ifstream in(configHome + "/user-dirs.dirs");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string fromUserDirs = picturesDirFromUserDirs(text.str(), homeDir());
+    return fromUserDirs.empty() ? homeDir() + "/Pictures" : fromUserDirs;
 }
 
 } // namespace zanthorel::host

@@ -12,7 +12,14 @@ std::string defaultContentDir();
 // $XDG_DATA_HOME/zanthorel, else ~/.local/share/zanthorel.
 std::string defaultDataDir();
 
-// $XDG_PICTURES_DIR, else ~/Pictures.
+// The user's pictures folder as the desktop names it: $XDG_PICTURES_DIR, else its entry in
+// $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/user-dirs.dirs; what `xdg-user-dir PICTURES`
+// reads), else ~/Pictures. Only the choice: the folder may not exist yet.
 std::string picturesDir();
+
+// The XDG_PICTURES_DIR entry of a user-dirs.dirs text (lines such as
+// XDG_PICTURES_DIR="$HOME/Bilder"), with $HOME replaced by `home`; empty when there is none, or
+// when it names the home folder itself (the desktop's way to switch the folder off).
+std::string picturesDirFromUserDirs(const std::string& userDirs, const std::string& home);
 
 } // namespace zanthorel::host

@@ -9,9 +9,10 @@
 
 namespace zanthorel::host {
 
-void pumpSdlEvents(GameSession& session) {
+void pumpSdlEvents(GameSession& session, const std::function<bool(const SDL_Event&)>& hostFirst) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (hostFirst && hostFirst(event)) continue;
         const LifecycleEvent lifecycle = lifecycleEvent(event);
         switch (lifecycle.kind) {
         case LifecycleKind::Pause:

@@ -2,10 +2,15 @@
 // session, everything else (touches, keys, resizes) goes to the engine's input.
 #pragma once
 
+#include <functional>
+
+union SDL_Event;
+
 namespace zanthorel::host {
 
 class GameSession;
 
-void pumpSdlEvents(GameSession& session);
+// `hostFirst`, when given, sees each event first and keeps it from the run by returning true.
+void pumpSdlEvents(GameSession& session, const std::function<bool(const SDL_Event&)>& hostFirst = {});
 
 } // namespace zanthorel::host

@@ -1,3 +1,4 @@
+#include "host/desktop_keys.h"
 #include "host/game_session.h"
 #include "host/run_modes.h"
 #include "host/sdl_event_pump.h"
@@ -38,6 +39,13 @@ void setWindowIcon(SDL_Window* window) {
     }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+}
+
+// F11: full screen at the desktop's own resolution, or back to the window it came from.
+void toggleFullscreen(SDL_Window* window) {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        ze::log("Window: cannot switch full screen %s (%s)", full ? "off" : "on", SDL_GetError());
 }
 
 // Sleeps until the real clock reaches the simulated one.
@@ -85,16 +93,31 @@ int runWindow(const CliOptions& options) {
 
     {
         GameSession session(options);
+        session.keepStateBetweenRuns();
+        session.leaveOnHomeBackKey();
         ze::EngineConfig config;
         config.backend = ze::RenderBackend::Window;
         config.window = host.window;
         if (!session.start(config)) return kExitFailed;
         setWindowIcon(host.window);
 
+        const auto desktopKeys = [&](const SDL_Event& event) {
+            switch (desktopKey(event)) {
+            case DesktopKey::Quit:
+                session.quit();
+                return true;
+            case DesktopKey::ToggleFullscreen:
+                toggleFullscreen(host.window);
+                return true;
+            case DesktopKey::None:
+                break;
+            }
+            return false;
+        };
         FramePacer pacer;
         double simulated = 0;
         for (;;) {
-            pumpSdlEvents(session);
+            pumpSdlEvents(session, desktopKeys);
             const auto dt = static_cast<float>(ze::director().getAnimationInterval());
             if (!session.frame(dt)) break;
             simulated += dt;

@@ -25,8 +25,11 @@ std::string readErrorLog(const std::string& path) {
 
 std::string commandLine(const std::vector<std::string>& argv) {
     std::string line;
-    for (const std::string& arg : argv)
-        line += (line.empty() ? "" : " ") + ("'" + arg + "'");
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about "..." + std::string.
+    for (const std::string& arg : argv) {
+        if (!line.empty()) line += ' ';
+        line.append("'").append(arg).append("'");
+    }
     return line;
 }
 

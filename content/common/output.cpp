@@ -27,8 +27,10 @@ bool writeBytes(const std::filesystem::path& folder, std::string_view name, cons
     if (sameBytes(target, data, size)) return true;
     // The thread id keeps temporary names apart when threads write at once.
     const auto tag = std::hash<std::thread::id>{}(std::this_thread::get_id());
-    const std::filesystem::path temporary =
-        folder / ("." + std::string(name) + "." + std::to_string(tag) + ".tmp");
+    // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict) about "..." + std::string.
+    std::string temporaryName(".");
+    temporaryName.append(name).append(".").append(std::to_string(tag)).append(".tmp");
+    const std::filesystem::path temporary = folder / temporaryName;
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -5,6 +5,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace ze::audio_device {
 namespace {
 
@@ -12,6 +19,39 @@ bool openMixer() {
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
     Mix_AllocateChannels(kChannelCount);
     return true;
+}
+
+// While a device is looked for, the sound libraries' own complaints are kept off stderr: with no
+// sound card ALSA prints eight lines of its configuration errors. What went wrong comes back
+// through Mix_GetError() and the engine logs it in one line.
+#ifdef __linux__
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
+#else
+struct QuietStderr {}; // elsewhere no library prints a device's failure
+#endif
+
+bool openDevice() {
+    [[maybe_unused]] QuietStderr quiet;
+    return openMixer();
 }
 
 // The dummy driver consumes audio in real time without a device, so decoding, mixing and the
@@ -29,7 +69,7 @@ bool open(AudioOutput output) {
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (output == AudioOutput::Device) {
-        if (openMixer()) return true;
+        if (openDevice()) return true;
         log("audio: no audio device (%s), playing silently", Mix_GetError());
     }
     if (openSilent()) return true;

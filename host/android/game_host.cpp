@@ -5,6 +5,7 @@
 #include "engine/core/notification_center.h"
 #include "engine/platform/log.h"
 #include "game/app/launch.h"
+#include "host/kept_state.h"
 
 #include <algorithm>
 
@@ -41,7 +42,9 @@ void GameHost::launch(int width, int height) {
     }
     setPlatformBridge(&bridge_);
     app_ = createApplication({});
+    host::restoreKeptState();
     if (!app_->applicationDidFinishLaunching()) ze::log("Native init: the game did not launch");
+    host::applyKeptState();
 }
 
 void GameHost::reloadGraphics(int width, int height) {
@@ -56,10 +59,14 @@ void GameHost::frame(float seconds) {
     // After a stall (the activity paused, a slow frame) the game goes on from where it was
     // instead of racing through the missed time, as in the window host.
     ze::director().step(std::min(seconds, kMaxFrameSeconds));
+    host::storeKeptState();
 }
 
 void GameHost::enterBackground() {
-    if (isLaunched()) app_->applicationDidEnterBackground();
+    if (!isLaunched()) return;
+    app_->applicationDidEnterBackground();
+    // A phone may end an app in the background without a word.
+    host::storeKeptState();
 }
 
 void GameHost::enterForeground() {
@@ -68,6 +75,7 @@ void GameHost::enterForeground() {
 
 void GameHost::shutdown() {
     if (!isLaunched()) return;
+    host::storeKeptState();
     app_.reset();
     setPlatformBridge(nullptr);
     ze::shutdownEngine();

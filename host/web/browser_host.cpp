@@ -81,6 +81,7 @@ int runBrowser(const CliOptions& given) {
         return kExitNoWindow;
     }
     run.session = std::make_unique<GameSession>(options);
+    run.session->keepStateBetweenRuns();
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::Window;
     config.window = run.window;

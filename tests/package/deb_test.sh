@@ -14,9 +14,11 @@ trap 'rm -rf "$work"' EXIT
   fail "cpack failed: $(tail -n 20 "$work/cpack.log")"
 deb="$(ls "$work"/cpack/zanthorel_*.deb)"
 
-# Dependencies: there must be some (the executable links SDL2), and each must hold here.
+# Dependencies: there must be some (the executable links SDL2, the label font comes from its
+# package), and each must hold here.
 depends="$(dpkg-deb -f "$deb" Depends)"
 [[ "$depends" == *libsdl2-2.0-0* ]] || fail "no SDL2 dependency: '$depends'"
+[[ "$depends" == *fonts-sil-andika* ]] || fail "no dependency on the label font's package: '$depends'"
 IFS=',' read -ra groups <<<"$depends"
 for group in "${groups[@]}"; do
   satisfied=false
@@ -39,13 +41,20 @@ dpkg_root=(dpkg --root="$root" --log=/dev/null --force-depends)
 "${dpkg_root[@]}" --install "$deb" >"$work/dpkg.log" 2>&1 || fail "dpkg --install: $(cat "$work/dpkg.log")"
 "${dpkg_root[@]}" --status zanthorel | grep -q "^Status: install ok installed" || fail "not installed"
 app=org.zanthorel.zanthorel
-for file in usr/bin/zanthorel usr/share/zanthorel/bg.png usr/share/applications/$app.desktop \
+for file in usr/games/zanthorel usr/share/zanthorel/bg.png usr/share/applications/$app.desktop \
             usr/share/metainfo/$app.metainfo.xml usr/share/icons/hicolor/64x64/apps/$app.png \
-            usr/share/doc/zanthorel/copyright; do
+            usr/share/doc/zanthorel/copyright usr/share/doc/zanthorel/changelog.gz \
+            usr/share/man/man6/zanthorel.6.gz; do
   [ -f "$root/$file" ] || fail "$file is not in the package"
 done
 
-run_installed "$root/usr/bin/zanthorel" "$root/usr/share/zanthorel" "$build" "$source"
+# The label font is a link into its own package's files: the host's copy stands in for them.
+font_in_root="$root$LABEL_FONT"
+[ "$(readlink "$root/usr/share/zanthorel/Marker Felt.ttf")" = "../fonts/truetype/andika/Andika-Bold.ttf" ] ||
+  fail "the label font link is not relative within /usr: $(ls -l "$root/usr/share/zanthorel/Marker Felt.ttf")"
+mkdir -p "$(dirname "$font_in_root")" && ln -s "$LABEL_FONT" "$font_in_root"
+run_installed "$root/usr/games/zanthorel" "$root/usr/share/zanthorel" "$build" "$source"
+rm -r "$root/usr/share/fonts"
 
 "${dpkg_root[@]}" --purge zanthorel >"$work/dpkg.log" 2>&1 || fail "dpkg --purge: $(cat "$work/dpkg.log")"
 # Only the database folders made above may stay, with no trace of the package in them.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cmake --install into a temporary prefix, then the installed game: --version, a headless path
 # that reads only the installed content (checked with strace), --content-dir still overriding,
-# and the desktop entry and AppStream metainfo passing their validators.
+# the label font linked from the system's font package, the man page made from --help, and the
+# desktop entry (naming the installed game) and AppStream metainfo passing their validators.
 # Usage: install_test.sh <build folder> <source folder> <version>
 set -euo pipefail
 build="$(realpath "$1")" source="$(realpath "$2")" version="$3"
@@ -12,11 +13,12 @@ trap 'rm -rf "$work"' EXIT
 
 prefix="$work/prefix"
 "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" >"$work/install.log" || fail "cmake --install failed"
-game="$prefix/bin/zanthorel"
+game="$prefix/games/zanthorel"
 app=org.zanthorel.zanthorel
 
-for file in "bin/zanthorel" "share/zanthorel/bg.png" "share/zanthorel/MUSIC.mp3" \
-            "share/doc/zanthorel/copyright" "share/doc/zanthorel/Quicksand.LICENSE" \
+for file in "games/zanthorel" "share/zanthorel/bg.png" "share/zanthorel/MUSIC.mp3" \
+            "share/doc/zanthorel/copyright" "share/doc/zanthorel/changelog.gz" \
+            "share/doc/zanthorel/headless.md" "share/man/man6/zanthorel.6.gz" \
             "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
             "share/icons/hicolor/48x48/apps/$app.png" "share/icons/hicolor/256x256/apps/$app.png"; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
@@ -24,6 +26,14 @@ done
 if find "$prefix/share/zanthorel" -name '.*' -o -name 'review_*' | grep -q .; then
   fail "build-only files were installed: $(find "$prefix/share/zanthorel" -name '.*' -o -name 'review_*')"
 fi
+
+font="$prefix/share/zanthorel/Marker Felt.ttf"
+[ -L "$font" ] && [ "$(realpath "$font")" = "$(realpath "$LABEL_FONT")" ] ||
+  fail "Marker Felt.ttf is not a link to the system's label font: $(ls -l "$font" 2>&1)"
+if ls "$prefix/share/zanthorel" | grep -q "LICENSE"; then fail "a font licence was copied into the content"; fi
+man_page="$(zcat "$prefix/share/man/man6/zanthorel.6.gz")" || fail "the man page is not gzip"
+[[ "$man_page" == *fullscreen* ]] || fail "the man page lacks the options"
+grep -q "MIT" "$prefix/share/doc/zanthorel/copyright" || fail "the copyright file names no licence"
 
 [ "$("$game" --version)" = "zanthorel $version" ] || fail "--version printed '$("$game" --version)'"
 
@@ -39,4 +49,5 @@ desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" || fail "appstreamcli validate"
 grep -q "^Categories=Game;KidsGame;Education;$" "$prefix/share/applications/$app.desktop" ||
   fail "the desktop entry's categories"
+grep -qx "Exec=$game" "$prefix/share/applications/$app.desktop" || fail "the desktop entry does not start $game"
 echo "install test passed"
