@@ -1,5 +1,6 @@
 // Stored settings with an atomic flush, the log and trace, and seeded random numbers.
 #include "engine_fixture.h"
+#include "file_faults.h"
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
@@ -12,8 +13,6 @@
 #include <fstream>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
@@ -31,7 +30,7 @@ TEST_F(SettingsTest, ValuesSurviveAFlushAndAReload) {
     settings.setIntegerForKey("count", 42);
     settings.setStringForKey("name", "Apple");
     ASSERT_TRUE(settings.flush());
-    EXPECT_FALSE(fs::exists(path() + ".tmp"));
+    EXPECT_EQ(namesIn(ze::writablePath()), std::vector<std::string>{ze::UserDefault::fileName()});
     settings.reload();
     EXPECT_TRUE(settings.getBoolForKey("isAdColonyAdAvailable"));
     EXPECT_EQ(settings.getIntegerForKey("count"), 42);
@@ -44,11 +43,14 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileWhole) {
     settings.setIntegerForKey("count", 1);
     ASSERT_TRUE(settings.flush());
     std::string before = readFile(path());
-    fs::create_directory(path() + ".tmp"); // the temporary file cannot be created
     settings.setIntegerForKey("count", 2);
-    EXPECT_FALSE(settings.flush());
+    {
+        FileSizeLimit fullDisk(1); // the new file cannot be written whole
+        EXPECT_FALSE(settings.flush());
+    }
     EXPECT_EQ(readFile(path()), before);
     EXPECT_EQ(logLines_.size(), 1u);
+    EXPECT_EQ(namesIn(ze::writablePath()), std::vector<std::string>{ze::UserDefault::fileName()});
 }
 
 TEST_F(SettingsTest, ABrokenFileGivesOneLogLineAndEmptySettings) {

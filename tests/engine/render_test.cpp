@@ -1,6 +1,7 @@
 // Drawing on the software renderer: render-target PNGs, tint x inherited opacity, draw order,
 // batching, the texture cache and missing pictures.
 #include "engine_fixture.h"
+#include "file_faults.h"
 
 #include "engine/core/sprite.h"
 #include "engine/platform/file_utils.h"
@@ -11,11 +12,9 @@
 
 #include <SDL_image.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 
 namespace {
 
@@ -257,20 +256,16 @@ TEST_F(RenderTest, ASaveThatStopsHalfWayLeavesThePreviousPictureWhole) {
 
     auto target = ze::RenderTexture::create(1024, 768);
     target->render(*layer_);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = kLimit;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved_ok = target->saveToFile("Image_Save.png");
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool saved_ok = true;
+    {
+        FileSizeLimit limit(kLimit);
+        saved_ok = target->saveToFile("Image_Save.png");
+    }
 
     EXPECT_FALSE(saved_ok);
     std::ifstream after(path, std::ios::binary);
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(namesIn(ze::writablePath()), std::vector<std::string>{"Image_Save.png"}); // no temporary file left
 }
 
 TEST_F(RenderTest, ScreenshotHasTheFrameSize) {
