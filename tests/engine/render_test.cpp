@@ -242,6 +242,49 @@ TEST_F(RenderTest, PictureClaimingMoreThanATextureTakesIsRefusedBeforeDecoding) 
     }
 }
 
+// A 54-byte BMP header claiming 30000 x 30000 pixels (2.7 GB once decoded).
+std::string bmpClaiming(std::int32_t width, std::int32_t height) {
+    std::string bmp(54, '\0');
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<char>(v >> (8 * i) & 0xff);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(width));
+    put32(22, static_cast<std::uint32_t>(height));
+    bmp[26] = 1;
+    bmp[28] = 24;
+    return bmp;
+}
+
+// The start of a baseline JPEG whose frame claims `side` x `side` pixels.
+std::string jpegClaiming(int side) {
+    const char hi = static_cast<char>(side >> 8), lo = static_cast<char>(side & 0xff);
+    return std::string("\xff\xd8\xff\xc0\x00\x0b\x08", 7) + hi + lo + hi + lo + std::string("\x01\x01\x11\x00", 4) +
+           std::string(512, '\0');
+}
+
+// Only PNG is shipped, so only PNG is decoded: the old loader took any format SDL_image knows
+// and decoded a small BMP or JPEG named ".png" to the size it claimed.
+TEST_F(RenderTest, PicturesInAnyOtherFormatAreRefusedUnread) {
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_SaveBMP(small, (dir_ + "/small.bmp").c_str());
+    SDL_FreeSurface(small);
+    std::ifstream in(dir_ + "/small.bmp", std::ios::binary);
+    const std::string smallBmp{std::istreambuf_iterator<char>(in), {}};
+    for (const std::string& bytes : {bmpClaiming(30000, 30000), jpegClaiming(16000), smallBmp}) {
+        std::ofstream(dir_ + "/other.png", std::ios::binary) << bytes;
+        logLines_.clear();
+        ze::textureCache().removeAllTextures();
+        EXPECT_EQ(ze::textureCache().addImage("other.png"), nullptr);
+        ASSERT_EQ(logLines_.size(), 1u);
+        EXPECT_NE(logLines_[0].find("not a PNG picture"), std::string::npos) << logLines_[0];
+    }
+}
+
 // The share sheet's picture is written beside its place and renamed: a save that stops half way
 // (here the file-size limit, as a kill or a full disk would) leaves the previous picture whole.
 TEST_F(RenderTest, ASaveThatStopsHalfWayLeavesThePreviousPictureWhole) {
