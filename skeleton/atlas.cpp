@@ -171,6 +171,14 @@ const AtlasRegion* Atlas::findRegion(std::string_view name) const {
     return nullptr;
 }
 
+bool liesWithinPage(const AtlasRegion& region, const AtlasPage& page) {
+    const bool sideways = region.degrees == 90 || region.degrees == 270;
+    // 64-bit sums: a position and a size near INT_MAX do not wrap round.
+    const long long right = static_cast<long long>(region.x) + (sideways ? region.height : region.width);
+    const long long bottom = static_cast<long long>(region.y) + (sideways ? region.width : region.height);
+    return region.x >= 0 && region.y >= 0 && right <= page.width && bottom <= page.height;
+}
+
 Loaded<Atlas> parseAtlas(std::string_view text) {
     try {
         return {parse(text), {}};

@@ -37,4 +37,9 @@ struct Atlas {
 
 Loaded<Atlas> parseAtlas(std::string_view text);
 
+// True when the region's rectangle in the page (turned as it is stored) lies within the page's
+// known size: a region past the edge would take texture coordinates and mesh cells the page does
+// not have.
+bool liesWithinPage(const AtlasRegion& region, const AtlasPage& page);
+
 } // namespace skel

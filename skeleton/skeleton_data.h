@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace skel {
@@ -28,7 +29,8 @@ struct SlotData {
     std::map<std::string, int, std::less<>> skin;
 };
 
-// Everything read from a skeleton file; shared by every skeleton made from it.
+// Everything read from a skeleton file; shared by every skeleton made from it. Bones and slots
+// are found by name in constant time, so reading a skeleton takes time in proportion to its size.
 struct SkeletonData {
     std::vector<BoneData> bones;
     std::vector<SlotData> slots; // draw order
@@ -38,6 +40,18 @@ struct SkeletonData {
     const Animation* findAnimation(std::string_view name) const;
     int findBone(std::string_view name) const; // -1 when absent
     int findSlot(std::string_view name) const;
+    // Appends a bone (a slot) whose name is not taken yet; false, and nothing added, otherwise.
+    bool addBone(BoneData bone);
+    bool addSlot(SlotData slot);
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
+    static int find(const NameIndex& index, std::string_view name);
+    NameIndex boneIndex_, slotIndex_;
 };
 
 } // namespace skel

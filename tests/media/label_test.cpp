@@ -60,7 +60,9 @@ TEST_F(LabelTest, AFontThatIsNoFileFallsBackOrIsRefused) {
         makeSpecialFile(path("Odd.ttf"), special.kind);
         logs_.clear();
         const auto label = ze::Label::create("Pear", "Odd.ttf", 40);
-        if (special.kind != SpecialFile::HugeSparseFile) EXPECT_GT(label->getContentSize().width, 0) << special.label;
+        if (special.kind != SpecialFile::HugeSparseFile) {
+            EXPECT_GT(label->getContentSize().width, 0) << special.label;
+        }
         EXPECT_EQ(logsAbout("Odd"), 1u) << special.label;
     }
 }
