@@ -60,6 +60,39 @@ TEST_F(SettingsTest, ABrokenFileGivesOneLogLineAndEmptySettings) {
     EXPECT_EQ(logLines_.size(), 1u);
 }
 
+// The settings file replaced by something that is not a file: one log line and empty settings
+// (a folder there crashed the old reader, a FIFO blocked it for ever); a flush puts a file back.
+TEST_F(SettingsTest, AFileThatIsNoFileGivesOneLogLineAndEmptySettings) {
+    for (const auto& special : kSpecialFiles) {
+        makeSpecialFile(path(), special.kind);
+        logLines_.clear();
+        ze::userDefault().reload();
+        EXPECT_EQ(ze::userDefault().getIntegerForKey("count", -1), -1) << special.label;
+        ASSERT_EQ(logLines_.size(), 1u) << special.label;
+        EXPECT_NE(logLines_[0].find(path()), std::string::npos) << logLines_[0];
+    }
+    ze::userDefault().setIntegerForKey("count", 4);
+    ASSERT_TRUE(ze::userDefault().flush());
+    ze::userDefault().reload();
+    EXPECT_EQ(ze::userDefault().getIntegerForKey("count", -1), 4);
+}
+
+// Before a writable folder is known nothing is read from or written to the current folder.
+TEST(SettingsWithoutAFolder, NothingIsReadFromOrWrittenToTheCurrentFolder) {
+    // CTest runs each case in a process of its own; in one run of the whole program an engine
+    // test before this one has set a folder.
+    if (!ze::writablePath().empty()) GTEST_SKIP() << "a writable folder was set earlier in this process";
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::ofstream(here / ze::UserDefault::fileName()) << "{\"count\": 5}";
+    ze::userDefault().reload();
+    EXPECT_EQ(ze::userDefault().getIntegerForKey("count", -1), -1);
+    ze::userDefault().setIntegerForKey("count", 6);
+    EXPECT_FALSE(ze::userDefault().flush());
+    EXPECT_EQ(readFile((here / ze::UserDefault::fileName()).string()), "{\"count\": 5}");
+    std::filesystem::remove(here / ze::UserDefault::fileName());
+    ze::userDefault().reload();
+}
+
 // A settings file is a flat object; one nested deeper than a small limit is refused whole (it
 // would be rewritten on every flush, and a very deep one overflows the stack).
 TEST_F(SettingsTest, DeeplyNestedFileIsRefused) {

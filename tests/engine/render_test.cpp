@@ -43,6 +43,11 @@ void expectColor(SDL_Color actual, SDL_Color expected, int tolerance = 0) {
     EXPECT_NEAR(actual.a, expected.a, tolerance);
 }
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class RenderTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -309,6 +314,31 @@ TEST_F(RenderTest, ASaveThatStopsHalfWayLeavesThePreviousPictureWhole) {
     std::ifstream after(path, std::ios::binary);
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before);
     EXPECT_EQ(namesIn(ze::writablePath()), std::vector<std::string>{"Image_Save.png"}); // no temporary file left
+}
+
+// A link planted where the old writer put its temporary file ("NAME.tmp") pointed the write at
+// any file the game may write; now the temporary file is new and exclusive, so the link's target
+// is untouched and the final name is a plain file.
+TEST_F(RenderTest, ASavedPictureNeverFollowsALinkPlantedBesideIt) {
+    namespace fs = std::filesystem;
+    const std::string victim = dir_ + "/victim.txt";
+    std::ofstream(victim) << "keep me";
+    const std::string path = ze::writablePath() + "Image_Save.png";
+    fs::create_symlink(victim, path + ".tmp");
+    auto target = ze::RenderTexture::create(64, 64);
+    target->render(*layer_);
+    ASSERT_TRUE(target->saveToFile("Image_Save.png"));
+    EXPECT_EQ(readFile(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(Picture(path).surface->w, 64);
+
+    // A link at the final name is replaced, not written through.
+    fs::remove(path);
+    fs::create_symlink(victim, path);
+    ASSERT_TRUE(target->saveToFile("Image_Save.png"));
+    EXPECT_EQ(readFile(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(namesIn(ze::writablePath()), (std::vector<std::string>{"Image_Save.png", "Image_Save.png.tmp"}));
 }
 
 TEST_F(RenderTest, ScreenshotHasTheFrameSize) {
