@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace zanthorel::host {

@@ -93,12 +93,12 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::flush() {
     Store& s = store();
     if (!s.dirty) return true;
-    // A string that is not UTF-8 (set by the program) is written with replacement characters
-    // instead of throwing.
     if (writablePath().empty()) {
         log("ze: no writable folder yet; the settings stay in memory");
         return false;
     }
+    // A string that is not UTF-8 (set by the program) is written with replacement characters
+    // instead of throwing.
     const std::string text = values().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (!writeFileAtomically(settingsPath(), text)) {
         log("ze: cannot write settings \"%s\"", settingsPath().c_str());
