@@ -144,8 +144,7 @@ Atlas parse(std::string_view text) {
                 atlas.pages.push_back({std::string(line)});
                 expectPage = false;
             } else {
-                atlas.regions.push_back({std::string(line), static_cast<int>(atlas.pages.size()) - 1});
-                region = &atlas.regions.back();
+                region = &atlas.addRegion({std::string(line), static_cast<int>(atlas.pages.size()) - 1});
                 regionSized = false;
                 regionLine = lineNumber;
             }
@@ -165,10 +164,15 @@ Atlas parse(std::string_view text) {
 
 } // namespace
 
+AtlasRegion& Atlas::addRegion(AtlasRegion region) {
+    regionIndex_.emplace(region.name, regions.size());
+    regions.push_back(std::move(region));
+    return regions.back();
+}
+
 const AtlasRegion* Atlas::findRegion(std::string_view name) const {
-    for (const auto& region : regions)
-        if (region.name == name) return &region;
-    return nullptr;
+    const auto it = regionIndex_.find(name);
+    return it == regionIndex_.end() ? nullptr : &regions[it->second];
 }
 
 bool liesWithinPage(const AtlasRegion& region, const AtlasPage& page) {

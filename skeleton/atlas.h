@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skeleton/loaded.h"
+#include "skeleton/name_index.h"
 
 #include <string>
 #include <string_view>
@@ -31,8 +32,14 @@ struct Atlas {
     std::vector<AtlasPage> pages;
     std::vector<AtlasRegion> regions;
 
-    // First region with that name, or null.
+    // Appends a region; the first of several with one name is the one found.
+    AtlasRegion& addRegion(AtlasRegion region);
+    // First region with that name, or null; constant time, so a skeleton with many attachments
+    // reads in time linear in its size.
     const AtlasRegion* findRegion(std::string_view name) const;
+
+private:
+    NameIndex<std::size_t> regionIndex_;
 };
 
 Loaded<Atlas> parseAtlas(std::string_view text);

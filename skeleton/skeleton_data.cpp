@@ -8,7 +8,7 @@ const Animation* SkeletonData::findAnimation(std::string_view name) const {
     return nullptr;
 }
 
-int SkeletonData::find(const NameIndex& index, std::string_view name) {
+int SkeletonData::find(const NameIndex<int>& index, std::string_view name) {
     const auto it = index.find(name);
     return it == index.end() ? -1 : it->second;
 }

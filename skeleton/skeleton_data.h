@@ -2,12 +2,12 @@
 
 #include "skeleton/animation.h"
 #include "skeleton/color.h"
+#include "skeleton/name_index.h"
 #include "skeleton/region_attachment.h"
 
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace skel {
@@ -45,13 +45,8 @@ struct SkeletonData {
     bool addSlot(SlotData slot);
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    using NameIndex = std::unordered_map<std::string, int, NameHash, std::equal_to<>>;
-    static int find(const NameIndex& index, std::string_view name);
-    NameIndex boneIndex_, slotIndex_;
+    static int find(const NameIndex<int>& index, std::string_view name);
+    NameIndex<int> boneIndex_, slotIndex_;
 };
 
 } // namespace skel

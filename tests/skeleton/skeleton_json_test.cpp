@@ -220,5 +220,29 @@ TEST(SkeletonJson, ReadsAChainOfHalfAMillionBones) {
     EXPECT_EQ(data.value->slots[0].bone, kBones - 1);
 }
 
+// Slots and atlas regions were found by linear searches too: here 200 000 slots, each showing
+// its own region of a 200 000-region atlas (the linear searches took 26 s for half as many).
+TEST(SkeletonJson, ReadsTwoHundredThousandSlotsWithTheirOwnRegions) {
+    constexpr int kSlots = 200000;
+    std::string atlasText = "page.png\nsize: 4096, 4096\n";
+    std::string slots, skin;
+    for (int i = 0; i < kSlots; ++i) {
+        const std::string n = std::to_string(i);
+        atlasText += "r" + n + "\nbounds: " + std::to_string(i % 4096) + ", 0, 1, 1\n";
+        slots += std::string(i ? ", " : "") + R"({"name": "s)" + n + R"(", "bone": "root", "attachment": "r)" + n + R"("})";
+        skin += std::string(i ? ", " : "") + R"("s)" + n + R"(": {"r)" + n + R"(": {"width": 1, "height": 1}})";
+    }
+    const auto atlas = parseAtlas(atlasText);
+    ASSERT_TRUE(atlas.ok()) << atlas.error;
+    const std::string json = R"({"bones": [{"name": "root"}], "slots": [)" + slots + R"(], "skins": {"default": {)" +
+                             skin + "}}}";
+    const auto data = parseSkeletonJson(json, atlas.value);
+    ASSERT_TRUE(data.ok()) << data.error;
+    ASSERT_EQ(data.value->slots.size(), static_cast<std::size_t>(kSlots));
+    EXPECT_EQ(data.value->findSlot("s199999"), kSlots - 1);
+    EXPECT_EQ(data.value->attachments.size(), static_cast<std::size_t>(kSlots));
+    EXPECT_EQ(atlas.value.findRegion("r4097")->x, 1);
+}
+
 } // namespace
 } // namespace skel
