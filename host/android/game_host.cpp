@@ -17,8 +17,6 @@ namespace zanthorel::android {
 namespace {
 
 constexpr float kMaxFrameSeconds = 0.25f;
-// The frame drawn when the host names a surface size out of range, as on the command line.
-constexpr int kFallbackWidth = 1024, kFallbackHeight = 768;
 
 const char* phaseName(GameHost::TouchPhase phase) {
     switch (phase) {
@@ -60,9 +58,9 @@ void GameHost::launch(int width, int height) {
         height > host::kMaxWindowSide) {
         ze::log("Native init: a %dx%d surface is not from %dx%d to %dx%d; drawing at %dx%d", width, height,
                 host::kMinWindowSide, host::kMinWindowSide, host::kMaxWindowSide, host::kMaxWindowSide,
-                kFallbackWidth, kFallbackHeight);
-        width = kFallbackWidth;
-        height = kFallbackHeight;
+                host::kDefaultWindowWidth, host::kDefaultWindowHeight);
+        width = host::kDefaultWindowWidth;
+        height = host::kDefaultWindowHeight;
     }
     ze::EngineConfig config;
     // The engine draws into memory here; a phone build draws into the host's GL surface.
