@@ -1,5 +1,6 @@
 #include "host/cli_options.h"
 
+#include "host/outside_limits.h"
 #include "host/script.h"
 
 #include <charconv>
@@ -8,9 +9,6 @@
 
 namespace zanthorel::host {
 namespace {
-
-constexpr int kMinWindowSide = 16;
-constexpr int kMaxWindowSide = 8192;
 
 template <typename T> bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();

@@ -1,6 +1,8 @@
 // Command line of the zanthorel executable.
 #pragma once
 
+#include "host/outside_limits.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,8 +10,8 @@
 namespace zanthorel::host {
 
 struct CliOptions {
-    int width = 1024; // window size in pixels
-    int height = 768;
+    int width = kDefaultWindowWidth; // window size in pixels
+    int height = kDefaultWindowHeight;
     bool fullscreen = false;
     bool headless = false;
     bool drawEveryFrame = false; // headless: draw and finish every frame, not only screenshots

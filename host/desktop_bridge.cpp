@@ -1,10 +1,15 @@
 #include "host/desktop_bridge.h"
 
+#include "engine/platform/file_reader.h"
+#include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/time_of_day.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace zanthorel::host {
@@ -27,6 +32,21 @@ fs::path sharedPictureName(const fs::path& folder) {
     return candidate;
 }
 
+// Copies the picture at `source` to `target` whole or not at all, never over an existing file:
+// on a full disk or a kill no truncated picture is left in the pictures folder. False, with the
+// reason in `error`, when it cannot.
+bool copySharedPicture(const std::string& source, const fs::path& target, std::string& error) {
+    ze::FileError readError;
+    const std::optional<std::string> bytes = ze::readRegularFile(source, ze::FileKind::Picture, readError);
+    if (!bytes) {
+        error = readError.text;
+        return false;
+    }
+    if (ze::writeFileAtomically(target.string(), *bytes, ze::Overwrite::No)) return true;
+    error = std::strerror(errno);
+    return false;
+}
+
 } // namespace
 
 void DesktopBridge::showFullScreenAd() {
@@ -34,16 +54,16 @@ void DesktopBridge::showFullScreenAd() {
 }
 
 void DesktopBridge::openShareSheet(const std::string& imagePath) {
-    std::error_code error;
-    if (!fs::is_regular_file(imagePath, error)) {
+    if (!ze::fileExists(imagePath)) {
         ze::log("Share: no picture at %s", imagePath.c_str());
         return;
     }
-    fs::create_directories(picturesDir_, error);
+    std::error_code ignored; // a folder that cannot be made shows up as a copy that fails
+    fs::create_directories(picturesDir_, ignored);
     const fs::path target = sharedPictureName(picturesDir_);
-    if (!fs::copy_file(imagePath, target, error)) {
-        ze::log("Share: cannot copy %s to %s: %s", imagePath.c_str(), target.c_str(),
-                error.message().c_str());
+    std::string error;
+    if (!copySharedPicture(imagePath, target, error)) {
+        ze::log("Share: cannot copy %s to %s: %s", imagePath.c_str(), target.c_str(), error.c_str());
         return;
     }
     ze::log("Share: picture saved as %s", target.c_str());

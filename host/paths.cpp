@@ -16,6 +16,17 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
+// True when `path` is `folder` or lies inside it, both taken as they really are (links resolved).
+bool isInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    std::error_code error;
+    const auto realFolder = std::filesystem::weakly_canonical(folder, error);
+    if (error) return false;
+    const auto realPath = std::filesystem::weakly_canonical(path, error);
+    if (error) return false;
+    const auto relative = realPath.lexically_relative(realFolder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 std::string homeDir() {
     std::string home = environment("HOME");
     return home.empty() ? "." : home;
@@ -33,8 +44,11 @@ std::string defaultContentDir() {
     const std::filesystem::path installed = std::filesystem::path(base) / ".." / "share" / "zanthorel";
     if (!base.empty() && std::filesystem::is_directory(installed))
         return installed.lexically_normal().string();
-#ifdef ZANTHOREL_CONTENT_DIR
-    if (std::filesystem::is_directory(ZANTHOREL_CONTENT_DIR)) return ZANTHOREL_CONTENT_DIR;
+#if defined(ZANTHOREL_CONTENT_DIR) && defined(ZANTHOREL_BUILD_DIR)
+    // The build's own content, for a program run inside the build folder only: an installed game
+    // whose content is missing must not read whatever a build left behind.
+    if (!base.empty() && isInside(ZANTHOREL_BUILD_DIR, base) && std::filesystem::is_directory(ZANTHOREL_CONTENT_DIR))
+        return ZANTHOREL_CONTENT_DIR;
 #endif
     return (std::filesystem::path(base) / "content").string();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace zanthorel::host {
@@ -27,6 +28,24 @@ const CommandSpec kCommands[] = {
     {"quit", ScriptCommand::Quit, Arguments::None},
 };
 
+// Script text made safe to echo in a log line: every byte outside printable ASCII, and the
+// backslash, written as \xNN, so no control character reaches a terminal or a log reader.
+std::string printable(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            out += c;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+        out += escaped;
+    }
+    return out;
+}
+
 // Reads a finite number; the whole word must be the number.
 bool readNumber(std::istringstream& in, double& out) {
     std::string word;
@@ -49,7 +68,7 @@ std::string parseEvent(const std::string& code, ScriptEvent& event) {
     if (!(in >> word)) return "expected a command after the time";
     auto spec = std::find_if(std::begin(kCommands), std::end(kCommands),
                              [&](const CommandSpec& c) { return word == c.word; });
-    if (spec == std::end(kCommands)) return "unknown command '" + word + "'";
+    if (spec == std::end(kCommands)) return "unknown command '" + printable(word) + "'";
     event.command = spec->command;
 
     switch (spec->arguments) {
@@ -65,7 +84,7 @@ std::string parseEvent(const std::string& code, ScriptEvent& event) {
         std::string finger;
         if (in >> finger) {
             if (finger.size() != 1 || !std::isdigit(static_cast<unsigned char>(finger[0])))
-                return word + " takes an optional finger from 0 to 9 after <x> <y>, not '" + finger + "'";
+                return word + " takes an optional finger from 0 to 9 after <x> <y>, not '" + printable(finger) + "'";
             event.finger = finger[0] - '0';
         }
         break;
@@ -75,7 +94,7 @@ std::string parseEvent(const std::string& code, ScriptEvent& event) {
             return "shot needs a name of letters, digits, '_', '-' or '.'";
         break;
     }
-    if (in >> word) return "unexpected '" + word + "' after " + spec->word;
+    if (in >> word) return "unexpected '" + printable(word) + "' after " + spec->word;
     return "";
 }
 
@@ -104,7 +123,7 @@ Script parseScript(const std::string& text) {
         if (error.empty())
             script.events.push_back(event);
         else
-            script.errors.push_back("script line " + std::to_string(number) + ": " + error + ": " + line);
+            script.errors.push_back("script line " + std::to_string(number) + ": " + error + ": " + printable(line));
     }
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });

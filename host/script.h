@@ -2,6 +2,8 @@
 // comment. t is simulated seconds since the start of the run.
 #pragma once
 
+#include "host/outside_limits.h"
+
 #include <string>
 #include <vector>
 
@@ -10,7 +12,7 @@ namespace zanthorel::host {
 // Limits of what a script (and --until) may ask for: a day of simulated time, touches within a
 // generous margin around the largest window. Anything beyond is a broken or hostile file.
 inline constexpr double kMaxScriptSeconds = 86400;
-inline constexpr double kMaxScriptCoordinate = 100000;
+inline constexpr double kMaxScriptCoordinate = kMaxPointCoordinate;
 // A script file larger than this is refused unread.
 inline constexpr long long kMaxScriptBytes = 4 << 20;
 

@@ -1,8 +1,29 @@
 #include "host/trace_file.h"
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zanthorel::host {
+namespace {
+
+// The file at `path`, created or emptied, when it is a regular file or a character device
+// (/dev/null, a terminal); null for a folder, a FIFO or a socket. The open does not wait for a
+// FIFO's reader, which could block the run before it starts.
+std::FILE* openForWriting(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    std::FILE* file = nullptr;
+    const bool usable = ::fstat(fd, &info) == 0 && (S_ISCHR(info.st_mode) || S_ISREG(info.st_mode)) &&
+                        (!S_ISREG(info.st_mode) || ::ftruncate(fd, 0) == 0);
+    if (usable && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) file = ::fdopen(fd, "w");
+    if (!file) ::close(fd);
+    return file;
+}
+
+} // namespace
 
 TraceFile::~TraceFile() {
     close();
@@ -21,7 +42,7 @@ bool TraceFile::open(const std::string& path) {
     failed_ = false;
     std::error_code ignored; // a folder that cannot be made shows up as a file that cannot be opened
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = openForWriting(path);
     // Line buffered, so the trace is complete up to the last event even if the run is killed.
     if (file_) std::setvbuf(file_, nullptr, _IOLBF, 0);
     return file_ != nullptr;

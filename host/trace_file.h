@@ -14,7 +14,8 @@ public:
     TraceFile& operator=(const TraceFile&) = delete;
 
     // Creates or truncates the file, and its folder; false (and nothing written later) when it
-    // cannot.
+    // cannot, or when the path is a folder, a FIFO (which would block the run before it starts)
+    // or a socket.
     bool open(const std::string& path);
     bool isOpen() const { return file_ != nullptr; }
     void write(double seconds, const std::string& kind, const std::string& details);

@@ -7,9 +7,9 @@
 #include "engine/core/engine.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
+#include "engine/render/picture_decoder.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <string>
@@ -32,9 +32,10 @@ struct SdlWindow {
 // The application icon from the content folder; without it the window keeps the default.
 void setWindowIcon(SDL_Window* window) {
     const std::string path = ze::fullPathForFilename("zanthorel-icon-64.png");
-    SDL_Surface* icon = IMG_Load(path.c_str());
+    std::string error;
+    SDL_Surface* icon = ze::decodePictureFile(path, error);
     if (!icon) {
-        ze::log("Window: no icon at %s (%s)", path.c_str(), IMG_GetError());
+        ze::log("Window: no icon at %s (%s)", path.c_str(), error.c_str());
         return;
     }
     SDL_SetWindowIcon(window, icon);

@@ -144,8 +144,7 @@ Atlas parse(std::string_view text) {
                 atlas.pages.push_back({std::string(line)});
                 expectPage = false;
             } else {
-                atlas.regions.push_back({std::string(line), static_cast<int>(atlas.pages.size()) - 1});
-                region = &atlas.regions.back();
+                region = &atlas.addRegion({std::string(line), static_cast<int>(atlas.pages.size()) - 1});
                 regionSized = false;
                 regionLine = lineNumber;
             }
@@ -165,10 +164,23 @@ Atlas parse(std::string_view text) {
 
 } // namespace
 
+AtlasRegion& Atlas::addRegion(AtlasRegion region) {
+    regionIndex_.emplace(region.name, regions.size());
+    regions.push_back(std::move(region));
+    return regions.back();
+}
+
 const AtlasRegion* Atlas::findRegion(std::string_view name) const {
-    for (const auto& region : regions)
-        if (region.name == name) return &region;
-    return nullptr;
+    const auto it = regionIndex_.find(name);
+    return it == regionIndex_.end() ? nullptr : &regions[it->second];
+}
+
+bool liesWithinPage(const AtlasRegion& region, const AtlasPage& page) {
+    const bool sideways = region.degrees == 90 || region.degrees == 270;
+    // 64-bit sums: a position and a size near INT_MAX do not wrap round.
+    const long long right = static_cast<long long>(region.x) + (sideways ? region.height : region.width);
+    const long long bottom = static_cast<long long>(region.y) + (sideways ? region.width : region.height);
+    return region.x >= 0 && region.y >= 0 && right <= page.width && bottom <= page.height;
 }
 
 Loaded<Atlas> parseAtlas(std::string_view text) {

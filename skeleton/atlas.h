@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skeleton/loaded.h"
+#include "skeleton/name_index.h"
 
 #include <string>
 #include <string_view>
@@ -31,10 +32,21 @@ struct Atlas {
     std::vector<AtlasPage> pages;
     std::vector<AtlasRegion> regions;
 
-    // First region with that name, or null.
+    // Appends a region; the first of several with one name is the one found.
+    AtlasRegion& addRegion(AtlasRegion region);
+    // First region with that name, or null; constant time, so a skeleton with many attachments
+    // reads in time linear in its size.
     const AtlasRegion* findRegion(std::string_view name) const;
+
+private:
+    NameIndex<std::size_t> regionIndex_;
 };
 
 Loaded<Atlas> parseAtlas(std::string_view text);
+
+// True when the region's rectangle in the page (turned as it is stored) lies within the page's
+// known size: a region past the edge would take texture coordinates and mesh cells the page does
+// not have.
+bool liesWithinPage(const AtlasRegion& region, const AtlasPage& page);
 
 } // namespace skel

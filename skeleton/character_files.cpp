@@ -3,24 +3,23 @@
 #include "skeleton/atlas.h"
 #include "skeleton/skeleton_json.h"
 
+#include "engine/platform/file_reader.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace skel {
 
 namespace {
 
-bool readTextFile(const std::string& name, std::string& text) {
-    std::ifstream file(ze::fullPathForFilename(name), std::ios::binary);
-    if (!file) return false;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    text = contents.str();
-    return true;
+// The file's text, or nullopt with the reason in `error`.
+std::optional<std::string> readTextFile(const std::string& name, ze::FileKind kind, std::string& error) {
+    ze::FileError readError;
+    std::optional<std::string> text = ze::readRegularFile(ze::fullPathForFilename(name), kind, readError);
+    error = readError.text;
+    return text;
 }
 
 Loaded<CharacterFiles> failure(const std::string& file, const std::string& cause) {
@@ -30,9 +29,10 @@ Loaded<CharacterFiles> failure(const std::string& file, const std::string& cause
 } // namespace
 
 std::vector<std::string> atlasPagePictures(const std::string& atlasFile) {
-    std::string text;
-    if (!readTextFile(atlasFile, text)) return {};
-    const auto atlas = parseAtlas(text);
+    std::string error;
+    const std::optional<std::string> text = readTextFile(atlasFile, ze::FileKind::Atlas, error);
+    if (!text) return {};
+    const auto atlas = parseAtlas(*text);
     if (!atlas.ok()) return {};
     std::vector<std::string> pictures;
     for (const auto& page : atlas.value.pages) {
@@ -44,9 +44,10 @@ std::vector<std::string> atlasPagePictures(const std::string& atlasFile) {
 
 Loaded<CharacterFiles> loadCharacterFiles(const std::string& skeletonFile, const std::string& atlasFile,
                                           float scale) {
-    std::string text;
-    if (!readTextFile(atlasFile, text)) return failure(atlasFile, "cannot be read");
-    auto atlas = parseAtlas(text);
+    std::string error;
+    const std::optional<std::string> atlasText = readTextFile(atlasFile, ze::FileKind::Atlas, error);
+    if (!atlasText) return failure(atlasFile, "cannot be read (" + error + ")");
+    auto atlas = parseAtlas(*atlasText);
     if (!atlas.ok()) return failure(atlasFile, atlas.error);
 
     CharacterFiles files;
@@ -63,8 +64,9 @@ Loaded<CharacterFiles> loadCharacterFiles(const std::string& skeletonFile, const
         files.pages.push_back(std::move(texture));
     }
 
-    if (!readTextFile(skeletonFile, text)) return failure(skeletonFile, "cannot be read");
-    auto data = parseSkeletonJson(text, atlas.value, scale);
+    const std::optional<std::string> skeletonText = readTextFile(skeletonFile, ze::FileKind::Skeleton, error);
+    if (!skeletonText) return failure(skeletonFile, "cannot be read (" + error + ")");
+    auto data = parseSkeletonJson(*skeletonText, atlas.value, scale);
     if (!data.ok()) return failure(skeletonFile, data.error);
     files.data = std::move(data.value);
     return {std::move(files), {}};

@@ -2,6 +2,7 @@
 
 #include "skeleton/animation.h"
 #include "skeleton/color.h"
+#include "skeleton/name_index.h"
 #include "skeleton/region_attachment.h"
 
 #include <map>
@@ -28,7 +29,8 @@ struct SlotData {
     std::map<std::string, int, std::less<>> skin;
 };
 
-// Everything read from a skeleton file; shared by every skeleton made from it.
+// Everything read from a skeleton file; shared by every skeleton made from it. Bones and slots
+// are found by name in constant time, so reading a skeleton takes time in proportion to its size.
 struct SkeletonData {
     std::vector<BoneData> bones;
     std::vector<SlotData> slots; // draw order
@@ -38,6 +40,13 @@ struct SkeletonData {
     const Animation* findAnimation(std::string_view name) const;
     int findBone(std::string_view name) const; // -1 when absent
     int findSlot(std::string_view name) const;
+    // Appends a bone (a slot) whose name is not taken yet; false, and nothing added, otherwise.
+    bool addBone(BoneData bone);
+    bool addSlot(SlotData slot);
+
+private:
+    static int find(const NameIndex<int>& index, std::string_view name);
+    NameIndex<int> boneIndex_, slotIndex_;
 };
 
 } // namespace skel

@@ -139,7 +139,6 @@ private:
         requireObject(value, "a bone");
         BoneData bone;
         bone.name = text(value, "name");
-        if (data_->findBone(bone.name) >= 0) throw SkeletonError("bone name '" + bone.name + "' used twice");
         if (const auto parent = optionalText(value, "parent")) {
             bone.parent = data_->findBone(*parent);
             if (bone.parent < 0) throw SkeletonError("unknown parent '" + *parent + "'");
@@ -150,20 +149,21 @@ private:
         bone.rotation = number(value, "rotation", 0);
         bone.scaleX = number(value, "scaleX", 1);
         bone.scaleY = number(value, "scaleY", 1);
-        data_->bones.push_back(std::move(bone));
+        const std::string name = bone.name;
+        if (!data_->addBone(std::move(bone))) throw SkeletonError("bone name '" + name + "' used twice");
     }
 
     void readSlot(const json& value) {
         requireObject(value, "a slot");
         SlotData slot;
         slot.name = text(value, "name");
-        if (data_->findSlot(slot.name) >= 0) throw SkeletonError("slot name '" + slot.name + "' used twice");
         const auto bone = text(value, "bone");
         slot.bone = data_->findBone(bone);
         if (slot.bone < 0) throw SkeletonError("unknown bone '" + bone + "'");
         slot.color = color(value, "color");
+        const std::string name = slot.name;
+        if (!data_->addSlot(std::move(slot))) throw SkeletonError("slot name '" + name + "' used twice");
         setupAttachments_.push_back(optionalText(value, "attachment"));
-        data_->slots.push_back(std::move(slot));
     }
 
     // The attachments of the default skin, in either spelling, or null.
@@ -201,6 +201,8 @@ private:
         const AtlasPage& page = atlas_.pages[static_cast<size_t>(region->page)];
         if (page.width <= 0 || page.height <= 0)
             throw SkeletonError("atlas page '" + page.image + "' has no size");
+        if (!liesWithinPage(*region, page))
+            throw SkeletonError("region '" + regionName + "' lies past the edge of its page '" + page.image + "'");
         const AttachmentPlacement placement{
             number(value, "x", 0) * scale_,     number(value, "y", 0) * scale_,
             number(value, "rotation", 0),       number(value, "scaleX", 1),

@@ -4,6 +4,7 @@
 #include "engine/audio/channel_owners.h"
 #include "engine/audio/effect_cache.h"
 #include "engine/core/engine.h"
+#include "engine/platform/file_reader.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
@@ -131,7 +132,14 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     if (!impl_->ready()) return;
     Mix_HaltMusic();
     impl_->freeMusic();
-    impl_->music = Mix_LoadMUS(fullPathForFilename(file).c_str());
+    FileError error;
+    SDL_RWops* stream = openRegularFileStream(fullPathForFilename(file), FileKind::Sound, error);
+    if (!stream) {
+        log("audio: cannot play music \"%s\": %s", file.c_str(), error.text.c_str());
+        return;
+    }
+    // The music streams from the file while it plays, and closes it when freed.
+    impl_->music = Mix_LoadMUS_RW(stream, 1);
     if (!impl_->music) {
         log("audio: cannot play music \"%s\": %s", file.c_str(), Mix_GetError());
         return;

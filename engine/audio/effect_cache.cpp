@@ -1,5 +1,7 @@
 #include "engine/audio/effect_cache.h"
 
+#include "engine/platform/file_reader.h"
+
 #include <SDL_mixer.h>
 
 namespace ze {
@@ -10,9 +12,15 @@ EffectCache::~EffectCache() {
 
 Mix_Chunk* EffectCache::get(const std::string& path, std::string& error) {
     if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // Failures are not cached: a missing file costs one failed open per play.
+    FileError readError;
+    SDL_RWops* stream = openRegularFileStream(path, FileKind::Sound, readError);
+    if (!stream) {
+        error = readError.text;
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, 1);
     if (!chunk) {
-        // Failures are not cached: a missing file costs one failed open per play.
         error = Mix_GetError();
         return nullptr;
     }

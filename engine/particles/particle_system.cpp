@@ -2,13 +2,12 @@
 
 #include "engine/particles/particle_texture.h"
 #include "engine/particles/plist_dict.h"
+#include "engine/platform/file_reader.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-
-#include <SDL_rwops.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,15 +17,6 @@
 
 namespace ze {
 namespace {
-
-std::optional<std::string> readFile(const std::string& path) {
-    std::size_t size = 0;
-    void* data = SDL_LoadFile(path.c_str(), &size);
-    if (!data) return std::nullopt;
-    std::string text(static_cast<const char*>(data), size);
-    SDL_free(data);
-    return text;
-}
 
 // Each system draws from its own stream, seeded from the engine's, so the number of particles
 // one system makes never changes what another one does.
@@ -42,9 +32,10 @@ std::uint8_t toByte(float unit) {
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
     const std::string path = fullPathForFilename(file);
-    const std::optional<std::string> text = readFile(path);
+    FileError readError;
+    const std::optional<std::string> text = readRegularFile(path, FileKind::Particle, readError);
     if (!text) {
-        log("particles: cannot read \"%s\", the system stays empty", file.c_str());
+        log("particles: cannot read \"%s\" (%s), the system stays empty", file.c_str(), readError.text.c_str());
         return std::make_unique<ParticleSystem>(ParticleConfig{}, nullptr);
     }
     std::string error;

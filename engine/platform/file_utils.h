@@ -17,12 +17,18 @@ bool fileExists(const std::string& path);
 // outside the content dir), so a resource file can only reach other resources.
 std::string resolveBeside(const std::string& resourcePath, const std::string& name);
 
-// Writes `bytes` to a temporary file beside `path`, syncs it and renames it over `path`:
-// whoever reads it, even after a kill or a full disk in the middle, finds the old file or the
-// new one, never a part of one. False (the old file kept) when any step fails.
-bool writeFileAtomically(const std::string& path, std::string_view bytes);
+// How the finished file takes its name: over whatever is there, or only where nothing is.
+enum class Overwrite { Yes, No };
 
-// Created when set. Ends with '/'.
+// The one way the game writes a file. `bytes` go to a fresh temporary file created exclusively
+// in the destination folder (a link planted there is never followed), which is synced and then
+// renamed to `path`: whoever reads it, even after a kill or a full disk in the middle, finds the
+// old file or the new one, never a part of one, and no other file is ever written. With
+// Overwrite::No an existing `path` is left alone and the write fails. False (the temporary file
+// removed) when any step fails.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, Overwrite overwrite = Overwrite::Yes);
+
+// Created when set. Ends with '/'; empty until set, and then nothing is written.
 void setWritableDir(const std::string& dir);
 const std::string& writablePath();
 

@@ -1,13 +1,13 @@
 #include "engine/platform/settings.h"
 
+#include "engine/platform/file_reader.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings_reader.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 namespace ze {
 
@@ -33,11 +33,16 @@ nlohmann::json& values() {
     if (s.loaded) return s.values;
     s.loaded = true;
     s.values = nlohmann::json::object();
-    std::ifstream in(settingsPath(), std::ios::binary);
-    if (!in) return s.values;
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Before a writable folder is set there is no file: nothing is read from the current folder.
+    if (writablePath().empty()) return s.values;
+    FileError readError;
+    const std::optional<std::string> text = readRegularFile(settingsPath(), FileKind::Settings, readError);
+    if (!text) {
+        if (!readError.missing) log("ze: settings cannot be read (%s); starting empty", readError.text.c_str());
+        return s.values;
+    }
     std::string error;
-    if (auto parsed = readSettingsText(text, error))
+    if (auto parsed = readSettingsText(*text, error))
         s.values = std::move(*parsed);
     else
         log("ze: settings file \"%s\" is broken (%s); starting empty", settingsPath().c_str(), error.c_str());
@@ -88,6 +93,10 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 bool UserDefault::flush() {
     Store& s = store();
     if (!s.dirty) return true;
+    if (writablePath().empty()) {
+        log("ze: no writable folder yet; the settings stay in memory");
+        return false;
+    }
     // A string that is not UTF-8 (set by the program) is written with replacement characters
     // instead of throwing.
     const std::string text = values().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

@@ -1,8 +1,9 @@
 #pragma once
 // Stored settings: bool, int and string values by key, kept in "UserDefault.json" in the
 // writable dir. flush() writes the whole file atomically (a new file renamed over the old one),
-// so a crash never leaves a half-written file. The engine flushes at shutdown. A broken file
-// gives one log line and empty settings.
+// so a crash never leaves a half-written file. The engine flushes at shutdown. A broken file, or
+// one that is no regular file or is larger than 1 MiB, gives one log line and empty settings.
+// Before a writable dir is set nothing is read or written.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "engine/render/picture_decoder.h"
 
 #include "engine/core/director.h"
+#include "engine/platform/file_reader.h"
 #include "engine/render/renderer.h"
 
 #include <SDL.h>
@@ -24,7 +25,7 @@ std::uint32_t bigEndian32(const unsigned char* bytes) {
            std::uint32_t{bytes[3]};
 }
 
-// Reads the size a PNG claims without consuming the stream. False for other formats.
+// Reads the size a PNG claims without consuming the stream. False for anything that is not a PNG.
 bool peekPngSize(SDL_RWops* rw, std::uint32_t& width, std::uint32_t& height) {
     const Sint64 start = SDL_RWtell(rw);
     unsigned char header[kPngHeaderBytes] = {};
@@ -45,13 +46,20 @@ SDL_Surface* decode(SDL_RWops* rw, int maxSide, std::string& error) {
     }
     std::uint32_t width = 0, height = 0;
     const auto limit = static_cast<std::uint32_t>(std::max(maxSide, 0));
-    if (peekPngSize(rw, width, height) && (width > limit || height > limit)) {
+    // The game ships PNG pictures only; any other format (whose decoder would take the size its
+    // header claims) is refused unread.
+    if (!peekPngSize(rw, width, height)) {
+        SDL_RWclose(rw);
+        error = "not a PNG picture";
+        return nullptr;
+    }
+    if (width > limit || height > limit) {
         SDL_RWclose(rw);
         error = "it claims " + std::to_string(width) + "x" + std::to_string(height) + " pixels, more than " +
                 std::to_string(limit) + "x" + std::to_string(limit);
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load_RW(rw, 1);
+    SDL_Surface* surface = IMG_LoadTyped_RW(rw, 1, "PNG");
     if (!surface) error = IMG_GetError();
     return surface;
 }
@@ -73,7 +81,13 @@ SDL_Surface* decodePictureFile(const std::string& path, std::string& error) {
 }
 
 SDL_Surface* decodePictureFile(const std::string& path, int maxSide, std::string& error) {
-    return decode(SDL_RWFromFile(path.c_str(), "rb"), maxSide, error);
+    FileError readError;
+    SDL_RWops* stream = openRegularFileStream(path, FileKind::Picture, readError);
+    if (!stream) {
+        error = readError.text;
+        return nullptr;
+    }
+    return decode(stream, maxSide, error);
 }
 
 SDL_Surface* decodePictureBytes(const void* data, std::size_t size, std::string& error) {

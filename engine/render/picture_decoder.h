@@ -1,7 +1,8 @@
 #pragma once
-// Decodes a picture file (or the bytes of one) into an SDL surface. A PNG whose header claims
-// more pixels than a texture may have is refused before anything is decoded, so a small file
-// cannot make the decoder allocate gigabytes.
+// Decodes a picture file (or the bytes of one) into an SDL surface. Only PNG is taken (the one
+// format the game ships), and a PNG whose header claims more pixels than a texture may have is
+// refused before anything is decoded, so a small file cannot make the decoder allocate
+// gigabytes. A file is read only when it is a regular file of a picture's size.
 
 #include <cstddef>
 #include <string>

@@ -1,17 +1,16 @@
 #include "engine/render/picture_mesh.h"
 
+#include "engine/platform/file_reader.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 namespace ze {
 
 namespace {
 
-constexpr std::size_t kMaxMeshFileBytes = 1 << 20;
 constexpr int kMaxCell = 4096;
 
 bool readNumber(std::istringstream& in, int& value) {
@@ -93,20 +92,13 @@ std::optional<PictureMesh> parsePictureMesh(std::string_view text, int width, in
 std::shared_ptr<const PictureMesh> loadPictureMesh(const std::string& pictureFile, int width, int height) {
     const std::string file = pictureMeshFile(pictureFile);
     const std::string path = fullPathForFilename(file);
-    if (!fileExists(path)) return nullptr;
-    std::ifstream stream(path, std::ios::binary);
-    std::string text;
-    text.resize(kMaxMeshFileBytes + 1);
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    std::string error;
+    FileError readError;
+    const std::optional<std::string> text = readRegularFile(path, FileKind::Mesh, readError);
+    // Most pictures have no mesh: a missing one is no news.
+    if (!text && readError.missing) return nullptr;
+    std::string error = readError.text;
     std::optional<PictureMesh> mesh;
-    if (!stream.is_open() || stream.bad())
-        error = "unreadable";
-    else if (text.size() > kMaxMeshFileBytes)
-        error = "larger than 1 MB";
-    else
-        mesh = parsePictureMesh(text, width, height, error);
+    if (text) mesh = parsePictureMesh(*text, width, height, error);
     if (!mesh) {
         log("ze: ignoring mesh \"%s\": %s; the picture is drawn whole", file.c_str(), error.c_str());
         return nullptr;

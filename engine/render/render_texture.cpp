@@ -62,7 +62,12 @@ void RenderTexture::render(Node& node) {
 
 bool RenderTexture::saveToFile(const std::string& fileName) const {
     Renderer* renderer = director().renderer();
-    std::string path = !fileName.empty() && fileName.front() == '/' ? fileName : writablePath() + fileName;
+    const bool absolute = !fileName.empty() && fileName.front() == '/';
+    if (!absolute && writablePath().empty()) {
+        log("ze: cannot save \"%s\": no writable folder yet", fileName.c_str());
+        return false;
+    }
+    std::string path = absolute ? fileName : writablePath() + fileName;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, getWidth(), getHeight(), 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = renderer && surface;
@@ -74,7 +79,7 @@ bool RenderTexture::saveToFile(const std::string& fileName) const {
     }
     std::string png = ok ? encodePng(surface) : std::string();
     // Written beside its place and renamed: a kill while saving (the share sheet's picture)
-    // never leaves a truncated file behind.
+    // never leaves a truncated file behind, and a link planted beside it is never followed.
     ok = !png.empty() && writeFileAtomically(path, png);
     if (!ok) log("ze: cannot save \"%s\"", path.c_str());
     SDL_FreeSurface(surface);

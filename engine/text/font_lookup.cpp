@@ -1,6 +1,7 @@
 #include "engine/text/font_lookup.h"
 
 #include "engine/core/engine.h"
+#include "engine/platform/file_reader.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 
@@ -37,7 +38,14 @@ public:
         }
         const auto key = std::make_pair(path, pointSize);
         if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-        TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
+        FileError error;
+        SDL_RWops* stream = openRegularFileStream(path, FileKind::Font, error);
+        if (!stream) {
+            log("label: cannot open font \"%s\": %s", path.c_str(), error.text.c_str());
+            return nullptr;
+        }
+        // The font reads its glyphs from the file while it is open, and closes it with itself.
+        TTF_Font* font = TTF_OpenFontRW(stream, 1, pointSize);
         if (!font) {
             log("label: cannot open font \"%s\": %s", path.c_str(), TTF_GetError());
             return nullptr;

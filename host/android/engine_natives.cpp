@@ -42,20 +42,20 @@ JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeRender(JNIEnv*, jcla
 }
 
 JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchBegan(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    if (running()) ze::queueTouchBegan(id, {x, y});
+    zanthorel::android::gameHost().touch(zanthorel::android::GameHost::TouchPhase::Began, id, x, y);
 }
 
 JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchMoved(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    if (running()) ze::queueTouchMoved(id, {x, y});
+    zanthorel::android::gameHost().touch(zanthorel::android::GameHost::TouchPhase::Moved, id, x, y);
 }
 
 JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchEnded(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    if (running()) ze::queueTouchEnded(id, {x, y});
+    zanthorel::android::gameHost().touch(zanthorel::android::GameHost::TouchPhase::Ended, id, x, y);
 }
 
 JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchCancelled(JNIEnv*, jclass, jint id, jfloat x,
                                                                             jfloat y) {
-    if (running()) ze::queueTouchCancelled(id, {x, y});
+    zanthorel::android::gameHost().touch(zanthorel::android::GameHost::TouchPhase::Cancelled, id, x, y);
 }
 
 JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeBackKey(JNIEnv*, jclass) {

@@ -14,7 +14,8 @@ namespace zanthorel::android {
 
 class GameHost {
 public:
-    // Where the resources are and where the game may write; set before the first surface.
+    // Where the resources are and where the game may write; set before the first surface. The
+    // writable folder takes effect at once, so a setting stored before the launch lands there.
     void setFolders(std::string contentDir, std::string writableDir);
 
     // The host created a drawing surface of `width` x `height` pixels. The first time this starts
@@ -22,6 +23,11 @@ public:
     // reloads the graphics state and posts "event_come_to_foreground": the game keeps its state.
     void surfaceCreated(int width, int height);
     bool isLaunched() const { return app_ != nullptr; }
+
+    // A touch from the host, queued for the game when the game runs and the point is a finite
+    // one within the window limits; any other is refused with a log line.
+    enum class TouchPhase { Began, Moved, Ended, Cancelled };
+    void touch(TouchPhase phase, int id, float x, float y);
 
     // One frame of `seconds` (the renderer's time since the last frame).
     void frame(float seconds);

@@ -1,5 +1,6 @@
 // Stored settings with an atomic flush, the log and trace, and seeded random numbers.
 #include "engine_fixture.h"
+#include "file_faults.h"
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
@@ -12,8 +13,6 @@
 #include <fstream>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
@@ -31,7 +30,7 @@ TEST_F(SettingsTest, ValuesSurviveAFlushAndAReload) {
     settings.setIntegerForKey("count", 42);
     settings.setStringForKey("name", "Apple");
     ASSERT_TRUE(settings.flush());
-    EXPECT_FALSE(fs::exists(path() + ".tmp"));
+    EXPECT_EQ(namesIn(ze::writablePath()), std::vector<std::string>{ze::UserDefault::fileName()});
     settings.reload();
     EXPECT_TRUE(settings.getBoolForKey("isAdColonyAdAvailable"));
     EXPECT_EQ(settings.getIntegerForKey("count"), 42);
@@ -44,11 +43,14 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileWhole) {
     settings.setIntegerForKey("count", 1);
     ASSERT_TRUE(settings.flush());
     std::string before = readFile(path());
-    fs::create_directory(path() + ".tmp"); // the temporary file cannot be created
     settings.setIntegerForKey("count", 2);
-    EXPECT_FALSE(settings.flush());
+    {
+        FileSizeLimit fullDisk(1); // the new file cannot be written whole
+        EXPECT_FALSE(settings.flush());
+    }
     EXPECT_EQ(readFile(path()), before);
     EXPECT_EQ(logLines_.size(), 1u);
+    EXPECT_EQ(namesIn(ze::writablePath()), std::vector<std::string>{ze::UserDefault::fileName()});
 }
 
 TEST_F(SettingsTest, ABrokenFileGivesOneLogLineAndEmptySettings) {
@@ -56,6 +58,39 @@ TEST_F(SettingsTest, ABrokenFileGivesOneLogLineAndEmptySettings) {
     ze::userDefault().reload();
     EXPECT_EQ(ze::userDefault().getIntegerForKey("count", -1), -1);
     EXPECT_EQ(logLines_.size(), 1u);
+}
+
+// The settings file replaced by something that is not a file: one log line and empty settings
+// (a folder there crashed the old reader, a FIFO blocked it for ever); a flush puts a file back.
+TEST_F(SettingsTest, AFileThatIsNoFileGivesOneLogLineAndEmptySettings) {
+    for (const auto& special : kSpecialFiles) {
+        makeSpecialFile(path(), special.kind);
+        logLines_.clear();
+        ze::userDefault().reload();
+        EXPECT_EQ(ze::userDefault().getIntegerForKey("count", -1), -1) << special.label;
+        ASSERT_EQ(logLines_.size(), 1u) << special.label;
+        EXPECT_NE(logLines_[0].find(path()), std::string::npos) << logLines_[0];
+    }
+    ze::userDefault().setIntegerForKey("count", 4);
+    ASSERT_TRUE(ze::userDefault().flush());
+    ze::userDefault().reload();
+    EXPECT_EQ(ze::userDefault().getIntegerForKey("count", -1), 4);
+}
+
+// Before a writable folder is known nothing is read from or written to the current folder.
+TEST(SettingsWithoutAFolder, NothingIsReadFromOrWrittenToTheCurrentFolder) {
+    // CTest runs each case in a process of its own; in one run of the whole program an engine
+    // test before this one has set a folder.
+    if (!ze::writablePath().empty()) GTEST_SKIP() << "a writable folder was set earlier in this process";
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::ofstream(here / ze::UserDefault::fileName()) << "{\"count\": 5}";
+    ze::userDefault().reload();
+    EXPECT_EQ(ze::userDefault().getIntegerForKey("count", -1), -1);
+    ze::userDefault().setIntegerForKey("count", 6);
+    EXPECT_FALSE(ze::userDefault().flush());
+    EXPECT_EQ(readFile((here / ze::UserDefault::fileName()).string()), "{\"count\": 5}");
+    std::filesystem::remove(here / ze::UserDefault::fileName());
+    ze::userDefault().reload();
 }
 
 // A settings file is a flat object; one nested deeper than a small limit is refused whole (it

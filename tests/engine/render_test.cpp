@@ -1,6 +1,7 @@
 // Drawing on the software renderer: render-target PNGs, tint x inherited opacity, draw order,
 // batching, the texture cache and missing pictures.
 #include "engine_fixture.h"
+#include "file_faults.h"
 
 #include "engine/core/sprite.h"
 #include "engine/platform/file_utils.h"
@@ -11,11 +12,9 @@
 
 #include <SDL_image.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 
 namespace {
 
@@ -42,6 +41,11 @@ void expectColor(SDL_Color actual, SDL_Color expected, int tolerance = 0) {
     EXPECT_NEAR(actual.g, expected.g, tolerance);
     EXPECT_NEAR(actual.b, expected.b, tolerance);
     EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 class RenderTest : public EngineTest {
@@ -243,6 +247,49 @@ TEST_F(RenderTest, PictureClaimingMoreThanATextureTakesIsRefusedBeforeDecoding) 
     }
 }
 
+// A 54-byte BMP header claiming 30000 x 30000 pixels (2.7 GB once decoded).
+std::string bmpClaiming(std::int32_t width, std::int32_t height) {
+    std::string bmp(54, '\0');
+    auto put32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<char>(v >> (8 * i) & 0xff);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, 54);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(width));
+    put32(22, static_cast<std::uint32_t>(height));
+    bmp[26] = 1;
+    bmp[28] = 24;
+    return bmp;
+}
+
+// The start of a baseline JPEG whose frame claims `side` x `side` pixels.
+std::string jpegClaiming(int side) {
+    const char hi = static_cast<char>(side >> 8), lo = static_cast<char>(side & 0xff);
+    return std::string("\xff\xd8\xff\xc0\x00\x0b\x08", 7) + hi + lo + hi + lo + std::string("\x01\x01\x11\x00", 4) +
+           std::string(512, '\0');
+}
+
+// Only PNG is shipped, so only PNG is decoded: the old loader took any format SDL_image knows
+// and decoded a small BMP or JPEG named ".png" to the size it claimed.
+TEST_F(RenderTest, PicturesInAnyOtherFormatAreRefusedUnread) {
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_SaveBMP(small, (dir_ + "/small.bmp").c_str());
+    SDL_FreeSurface(small);
+    std::ifstream in(dir_ + "/small.bmp", std::ios::binary);
+    const std::string smallBmp{std::istreambuf_iterator<char>(in), {}};
+    for (const std::string& bytes : {bmpClaiming(30000, 30000), jpegClaiming(16000), smallBmp}) {
+        std::ofstream(dir_ + "/other.png", std::ios::binary) << bytes;
+        logLines_.clear();
+        ze::textureCache().removeAllTextures();
+        EXPECT_EQ(ze::textureCache().addImage("other.png"), nullptr);
+        ASSERT_EQ(logLines_.size(), 1u);
+        EXPECT_NE(logLines_[0].find("not a PNG picture"), std::string::npos) << logLines_[0];
+    }
+}
+
 // The share sheet's picture is written beside its place and renamed: a save that stops half way
 // (here the file-size limit, as a kill or a full disk would) leaves the previous picture whole.
 TEST_F(RenderTest, ASaveThatStopsHalfWayLeavesThePreviousPictureWhole) {
@@ -257,20 +304,41 @@ TEST_F(RenderTest, ASaveThatStopsHalfWayLeavesThePreviousPictureWhole) {
 
     auto target = ze::RenderTexture::create(1024, 768);
     target->render(*layer_);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = kLimit;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved_ok = target->saveToFile("Image_Save.png");
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool saved_ok = true;
+    {
+        FileSizeLimit limit(kLimit);
+        saved_ok = target->saveToFile("Image_Save.png");
+    }
 
     EXPECT_FALSE(saved_ok);
     std::ifstream after(path, std::ios::binary);
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before);
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_EQ(namesIn(ze::writablePath()), std::vector<std::string>{"Image_Save.png"}); // no temporary file left
+}
+
+// A link planted where the old writer put its temporary file ("NAME.tmp") pointed the write at
+// any file the game may write; now the temporary file is new and exclusive, so the link's target
+// is untouched and the final name is a plain file.
+TEST_F(RenderTest, ASavedPictureNeverFollowsALinkPlantedBesideIt) {
+    namespace fs = std::filesystem;
+    const std::string victim = dir_ + "/victim.txt";
+    std::ofstream(victim) << "keep me";
+    const std::string path = ze::writablePath() + "Image_Save.png";
+    fs::create_symlink(victim, path + ".tmp");
+    auto target = ze::RenderTexture::create(64, 64);
+    target->render(*layer_);
+    ASSERT_TRUE(target->saveToFile("Image_Save.png"));
+    EXPECT_EQ(readFile(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(Picture(path).surface->w, 64);
+
+    // A link at the final name is replaced, not written through.
+    fs::remove(path);
+    fs::create_symlink(victim, path);
+    ASSERT_TRUE(target->saveToFile("Image_Save.png"));
+    EXPECT_EQ(readFile(victim), "keep me");
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(namesIn(ze::writablePath()), (std::vector<std::string>{"Image_Save.png", "Image_Save.png.tmp"}));
 }
 
 TEST_F(RenderTest, ScreenshotHasTheFrameSize) {

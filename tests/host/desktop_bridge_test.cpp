@@ -3,6 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 
+#include "tests/engine/file_faults.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,6 +75,21 @@ TEST_F(DesktopBridgeTest, ShareCopiesThePictureUnderANewNameEachTime) {
     ASSERT_EQ(log_.size(), 2u);
     EXPECT_EQ(log_[0], "Share: picture saved as " + first.string());
     EXPECT_EQ(log_[1], "Share: picture saved as " + second.string());
+}
+
+// The copy into the pictures folder is written whole or not at all: on a full disk the old copy
+// left a truncated picture there.
+TEST_F(DesktopBridgeTest, ACopyThatStopsHalfWayLeavesNoPicture) {
+    zanthorel::host::DesktopBridge bridge((root_ / "Pictures").string());
+    std::ofstream(root_ / "Image_Save.png", std::ios::binary) << std::string(4096, 'p');
+    fs::create_directories(root_ / "Pictures");
+    {
+        FileSizeLimit fullDisk(1024);
+        bridge.openShareSheet((root_ / "Image_Save.png").string());
+    }
+    EXPECT_TRUE(pictures().empty());
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_EQ(log_[0].rfind("Share: cannot copy ", 0), 0u) << log_[0];
 }
 
 TEST_F(DesktopBridgeTest, ShareWithoutAPictureOnlyLogs) {

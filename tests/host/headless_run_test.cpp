@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 
@@ -432,9 +433,13 @@ TEST_F(HeadlessRun, ScriptThatIsNoRegularFileOrTooLargeIsRefused) {
     }
 }
 
-// A trace that cannot be written whole is an error: the run says so and does not exit with 0.
+// A trace that cannot be written whole is an error: the run says so and does not exit with 0. A
+// FIFO (with no reader it blocked the run before the engine started) and a folder are refused.
 TEST_F(HeadlessRun, TraceThatCannotBeWrittenFailsTheRun) {
-    for (const char* trace : {"/dev/full", "/dev/null/run.trace"}) {
+    const std::string fifo = (dir_ / "trace.fifo").string(), folder = (dir_ / "trace.folder").string();
+    ::mkfifo(fifo.c_str(), 0644);
+    fs::create_directories(folder);
+    for (const std::string& trace : {std::string("/dev/full"), std::string("/dev/null/run.trace"), fifo, folder}) {
         CliResult parsed = parseCommandLine({"--headless", "--trace", trace, "--data-dir", (dir_ / "data").string(),
                                              "--until", "0.5", "--scene", kTestScene});
         ASSERT_EQ(parsed.error, "");

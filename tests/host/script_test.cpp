@@ -45,6 +45,27 @@ TEST(Script, EventsAreOrderedByTimeKeepingTiesInFileOrder) {
 }
 
 // A bad line is reported with its number and skipped; the lines around it still count.
+// A bad line is echoed in the log with every byte that is not printable ASCII (control
+// characters, an escape sequence, a lone byte of UTF-8) and the backslash written as \xNN.
+TEST(Script, BadLinesAreEchoedWithoutControlCharacters) {
+    const struct {
+        std::string line, echoed;
+    } cases[] = {
+        {"1 jump\x1b[2J", "unknown command 'jump\\x1b[2J': 1 jump\\x1b[2J"},
+        {"1 back \x07\x7f", "unexpected '\\x07\\x7f' after back: 1 back \\x07\\x7f"},
+        {"1 down 5 5 \xc3\xa9", "not '\\xc3\\xa9': 1 down 5 5 \\xc3\\xa9"},
+        {"1 up\r", "up needs <x> <y> in window pixels: 1 up\\x0d"},
+        {"1 sh\\ot a", "unknown command 'sh\\x5cot': 1 sh\\x5cot a"},
+    };
+    for (const auto& c : cases) {
+        const auto s = parseScript(c.line + "\n");
+        ASSERT_EQ(s.errors.size(), 1u) << c.echoed;
+        EXPECT_NE(s.errors[0].find(c.echoed), std::string::npos) << s.errors[0];
+        for (const char ch : s.errors[0])
+            EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << s.errors[0];
+    }
+}
+
 TEST(Script, BadLinesAreReportedByNumberAndSkipped) {
     const char* bad[] = {
         "down 1 2",        // no time

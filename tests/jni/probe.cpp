@@ -82,6 +82,10 @@ JNIEXPORT jboolean JNICALL Java_org_zanthorel_test_Probe_isTallPhone(JNIEnv*, jc
     return zanthorel::isIphone5 ? JNI_TRUE : JNI_FALSE;
 }
 
+JNIEXPORT jint JNICALL Java_org_zanthorel_test_Probe_frameWidth(JNIEnv*, jclass) {
+    return static_cast<jint>(ze::director().getFrameSize().width);
+}
+
 JNIEXPORT void JNICALL Java_org_zanthorel_test_Probe_openFruitLevel(JNIEnv*, jclass, jint level) {
     zanthorel::Current_Level = level;
     ze::director().replaceScene(zanthorel::playScene(zanthorel::Category::Fruit));

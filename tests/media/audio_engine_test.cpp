@@ -1,6 +1,7 @@
 #include "engine/audio/audio_engine.h"
 
 #include "media_fixture.h"
+#include "tests/engine/file_faults.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -172,6 +173,22 @@ TEST_F(AudioEngineTest, ClosesWithTheEngineAndReopensOnNextUse) {
     config.contentDir = dir_.string();
     ASSERT_TRUE(ze::initEngine(config));
     EXPECT_TRUE(audio.isEffectPlaying(audio.playEffect("put.wav")));
+}
+
+// A sound that is no file: the old loader blocked for ever on a FIFO and read a device or a
+// huge sparse file until the memory ran out.
+TEST_F(AudioEngineTest, SoundsThatAreNoFileLogOnceAndPlayNothing) {
+    for (const auto& special : kSpecialFiles) {
+        makeSpecialFile(path("odd.wav"), special.kind);
+        makeSpecialFile(path("odd.mp3"), special.kind);
+        logs_.clear();
+        const ze::SoundId effect = audio.playEffect("odd.wav");
+        EXPECT_FALSE(audio.isEffectPlaying(effect)) << special.label;
+        audio.playBackgroundMusic("odd.mp3", true);
+        EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << special.label;
+        EXPECT_EQ(logsAbout("odd.wav"), 1u) << special.label;
+        EXPECT_EQ(logsAbout("odd.mp3"), 1u) << special.label;
+    }
 }
 
 } // namespace

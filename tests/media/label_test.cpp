@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/text/font_lookup.h"
 #include "media_fixture.h"
+#include "tests/engine/file_faults.h"
 
 namespace {
 
@@ -50,6 +51,20 @@ TEST_F(LabelTest, RendersOnlyWhenTheTextChanges) {
     label->setString("");
     EXPECT_EQ(label->getContentSize().width, 0);
     EXPECT_TRUE(logs_.empty());
+}
+
+// A font that is no file is passed over for the fallback font; a huge one is refused unread and
+// the label stays empty, as with a broken font. One log line each.
+TEST_F(LabelTest, AFontThatIsNoFileFallsBackOrIsRefused) {
+    for (const auto& special : kSpecialFiles) {
+        makeSpecialFile(path("Odd.ttf"), special.kind);
+        logs_.clear();
+        const auto label = ze::Label::create("Pear", "Odd.ttf", 40);
+        if (special.kind != SpecialFile::HugeSparseFile) {
+            EXPECT_GT(label->getContentSize().width, 0) << special.label;
+        }
+        EXPECT_EQ(logsAbout("Odd"), 1u) << special.label;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/sprite.h"
 #include "engine/render/texture.h"
 #include "media_fixture.h"
+#include "tests/engine/file_faults.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -248,6 +249,20 @@ TEST_F(SeededParticleTest, SameSeedSameParticles) {
     seed_ = 2;
     SetUp();
     EXPECT_NE(runSpread(), first);
+}
+
+// A particle file that is no file: a folder crashed the old reader (it asked for 2^63 bytes), a
+// FIFO blocked it for ever, a device or a huge sparse file filled the memory.
+TEST_F(ParticleSystemTest, AFileThatIsNoFileGivesAnEmptySystem) {
+    for (const auto& special : kSpecialFiles) {
+        makeSpecialFile(path("odd.plist"), special.kind);
+        logs_.clear();
+        ze::ParticleSystem* empty = add("odd.plist");
+        ze::stepFrames(3);
+        EXPECT_EQ(empty->getParticleCount(), 0u) << special.label;
+        EXPECT_EQ(logsAbout("odd.plist"), 1u) << special.label;
+        empty->removeFromParent();
+    }
 }
 
 } // namespace

@@ -45,6 +45,17 @@ SDL_AUDIODRIVER=dummy "$game" --headless --until 0.2 --data-dir "$work/data" --c
   >"$work/override.log" 2>&1 || fail "the run with --content-dir failed"
 grep -qF "$elsewhere/" "$work/override.log" || fail "--content-dir was not used"
 
+# Without its installed content the game does not fall back to the build folder's.
+mv "$prefix/share/zanthorel" "$work/moved-content"
+(cd "$work" && SDL_AUDIODRIVER=dummy strace -f -qq -s 4096 -o "$work/no-content.log" -e trace=open,openat,stat,newfstatat,statx,access \
+   "$game" --headless --until 0.2 --data-dir "$work/data" >"$work/no-content-output.log" 2>&1) ||
+  fail "the game without its content failed: $(tail -n 5 "$work/no-content-output.log")"
+if grep -F "\"$build/content" "$work/no-content.log" >/dev/null; then
+  grep -F "\"$build/content" "$work/no-content.log" | head -n 3 >&2
+  fail "the installed game without its content looked into the build folder"
+fi
+mv "$work/moved-content" "$prefix/share/zanthorel"
+
 desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" || fail "appstreamcli validate"
 grep -q "^Categories=Game;KidsGame;Education;$" "$prefix/share/applications/$app.desktop" ||

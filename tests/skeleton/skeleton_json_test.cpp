@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace skel {
 namespace {
 
@@ -173,6 +175,73 @@ TEST(SkeletonJson, NeedsTheSizeOfTheAtlasPage) {
     atlas.pages[0].width = 0;
     const auto data = parseSkeletonJson(skeletonWithAnimations("{}"), atlas);
     EXPECT_NE(data.error.find("atlas page 'page.png' has no size"), std::string::npos) << data.error;
+}
+
+// A region past its page's edge took cells beyond the page's mesh and drew wrong vertices,
+// silently; now the skeleton is refused. The sideways one is turned in the page (40 x 20 stored
+// as 20 x 40), so it fits upright where it does not fit turned.
+TEST(SkeletonJson, RefusesARegionPastTheEdgeOfItsPage) {
+    const struct {
+        int x, y, width, height, degrees;
+        bool fits;
+    } cases[] = {
+        {216, 108, 40, 20, 0, true},   // touching the bottom-right corner
+        {217, 0, 40, 20, 0, false},    // one pixel past the right edge
+        {0, 109, 40, 20, 0, false},    // one pixel past the bottom
+        {236, 88, 40, 20, 90, true},   // turned: 20 wide, 40 high
+        {216, 108, 40, 20, 90, false}, // fits upright, not turned
+        {2147483600, 0, 2147483600, 20, 0, false},
+    };
+    for (const auto& c : cases) {
+        auto atlas = testAtlas();
+        AtlasRegion& body = atlas.regions[0];
+        std::tie(body.x, body.y, body.width, body.height, body.degrees) = std::tie(c.x, c.y, c.width, c.height, c.degrees);
+        const auto data = parseSkeletonJson(skeletonWithAnimations("{}"), atlas);
+        EXPECT_EQ(data.ok(), c.fits) << c.x << "," << c.y << " turned " << c.degrees;
+        if (!c.fits) {
+            EXPECT_NE(data.error.find("region 'body' lies past the edge of its page"), std::string::npos) << data.error;
+        }
+    }
+}
+
+// Bones were found by a linear search, so reading n bones took time n^2: 200 000 took 22.6 s,
+// 500 000 did not finish in 280 s. Each bone here names the one before it as its parent.
+TEST(SkeletonJson, ReadsAChainOfHalfAMillionBones) {
+    constexpr int kBones = 500000;
+    std::string json = R"({"bones": [{"name": "b0"})";
+    for (int i = 1; i < kBones; ++i)
+        json += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string(i - 1) + R"(", "x": 1})";
+    json += R"(], "slots": [{"name": "tip", "bone": "b)" + std::to_string(kBones - 1) + R"("}]})";
+    const auto data = parseSkeletonJson(json, testAtlas());
+    ASSERT_TRUE(data.ok()) << data.error;
+    ASSERT_EQ(data.value->bones.size(), static_cast<std::size_t>(kBones));
+    EXPECT_EQ(data.value->bones.back().parent, kBones - 2);
+    EXPECT_EQ(data.value->findBone("b250000"), 250000);
+    EXPECT_EQ(data.value->slots[0].bone, kBones - 1);
+}
+
+// Slots and atlas regions were found by linear searches too: here 200 000 slots, each showing
+// its own region of a 200 000-region atlas (the linear searches took 26 s for half as many).
+TEST(SkeletonJson, ReadsTwoHundredThousandSlotsWithTheirOwnRegions) {
+    constexpr int kSlots = 200000;
+    std::string atlasText = "page.png\nsize: 4096, 4096\n";
+    std::string slots, skin;
+    for (int i = 0; i < kSlots; ++i) {
+        const std::string n = std::to_string(i);
+        atlasText += "r" + n + "\nbounds: " + std::to_string(i % 4096) + ", 0, 1, 1\n";
+        slots += std::string(i ? ", " : "") + R"({"name": "s)" + n + R"(", "bone": "root", "attachment": "r)" + n + R"("})";
+        skin += std::string(i ? ", " : "") + R"("s)" + n + R"(": {"r)" + n + R"(": {"width": 1, "height": 1}})";
+    }
+    const auto atlas = parseAtlas(atlasText);
+    ASSERT_TRUE(atlas.ok()) << atlas.error;
+    const std::string json = R"({"bones": [{"name": "root"}], "slots": [)" + slots + R"(], "skins": {"default": {)" +
+                             skin + "}}}";
+    const auto data = parseSkeletonJson(json, atlas.value);
+    ASSERT_TRUE(data.ok()) << data.error;
+    ASSERT_EQ(data.value->slots.size(), static_cast<std::size_t>(kSlots));
+    EXPECT_EQ(data.value->findSlot("s199999"), kSlots - 1);
+    EXPECT_EQ(data.value->attachments.size(), static_cast<std::size_t>(kSlots));
+    EXPECT_EQ(atlas.value.findRegion("r4097")->x, 1);
 }
 
 } // namespace

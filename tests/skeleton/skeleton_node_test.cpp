@@ -5,6 +5,8 @@
 #include "engine/core/scene.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
+#include "engine/render/texture_cache.h"
+#include "tests/engine/file_faults.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -244,6 +246,27 @@ TEST_F(SkeletonNodeTest, BrokenFilesLeaveAnEmptyNodeAndOneLogLine) {
         character->removeFromParent();
     }
     fs::remove(outsidePage());
+}
+
+// A skeleton, atlas or page that is no file: the old reader blocked for ever on a FIFO and read a
+// device or a huge sparse file until the memory ran out.
+TEST_F(SkeletonNodeTest, FilesThatAreNoFileLeaveAnEmptyNodeAndOneLogLine) {
+    for (const char* file : {"chars/char.json", "chars/char.atlas", "chars/char.png"}) {
+        for (const auto& special : kSpecialFiles) {
+            ze::textureCache().removeAllTextures();
+            fs::remove_all(dir_ / file); // the last case's special file
+            write("chars/char.json", kSkeleton);
+            write("chars/char.atlas", kAtlas);
+            writePageAt(dir_ / "chars/char.png");
+            makeSpecialFile((dir_ / file).string(), special.kind);
+            logLines_.clear();
+            auto* character = addCharacter();
+            EXPECT_FALSE(character->isLoaded()) << file << ": " << special.label;
+            ASSERT_FALSE(logLines_.empty()) << file << ": " << special.label;
+            EXPECT_EQ(logLines_.back().rfind("skeleton chars/char.json not loaded: ", 0), 0u) << logLines_.back();
+            character->removeFromParent();
+        }
+    }
 }
 
 } // namespace

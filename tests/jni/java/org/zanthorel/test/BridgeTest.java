@@ -4,7 +4,9 @@ import org.zanthorel.game.AndroidJNI;
 import org.zanthorel.ze.ZeNative;
 
 import java.io.File;
+import java.io.RandomAccessFile;
 import java.nio.file.Files;
+import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
@@ -29,9 +31,12 @@ public final class BridgeTest {
         Probe.record();
         File work = Files.createTempDirectory("zanthorel_jni").toFile();
         File files = new File(work, "files");
-        ZeNative.nativeSetFolders(args[0], files.getPath());
         try {
+            nothingIsStoredBeforeTheFolders();
+            ZeNative.nativeSetFolders(args[0], files.getPath());
+            settingsThatAreNoFile(args[0], files);
             launchesOnce();
+            badTouchesAreRefused();
             shareFromThePlayScreen(files);
             adAndBackKeyReachTheirActivities();
             nativeCallbacks(files);
@@ -47,15 +52,74 @@ public final class BridgeTest {
         System.out.println("bridge test: " + checks + " checks passed");
     }
 
+    /** A setting stored before the host names its folders went to the process's current folder. */
+    static void nothingIsStoredBeforeTheFolders() {
+        File stray = new File(System.getProperty("user.dir"), "UserDefault.json");
+        stray.delete();
+        AndroidJNI.isAdColonyAdAvailable();
+        collect();
+        check(!stray.exists(), "no settings file in the current folder");
+        check(countContaining(logs, "no writable folder yet") == 1, "one log line says why: " + logs);
+        logs.clear();
+    }
+
+    /**
+     * The settings file replaced by a folder (the old reader threw through the JVM), a FIFO (it
+     * blocked for ever), a link to a device or a huge sparse file (it read until the memory ran
+     * out): one log line, and the game goes on with empty settings.
+     */
+    static void settingsThatAreNoFile(String content, File files) throws Exception {
+        File settings = new File(files, "UserDefault.json");
+        String[] kinds = {"folder", "fifo", "device", "sparse"};
+        for (String kind : kinds) {
+            deleteTree(settings);
+            switch (kind) {
+            case "folder": check(settings.mkdirs(), "made the folder"); break;
+            case "fifo": check(new ProcessBuilder("mkfifo", settings.getPath()).start().waitFor() == 0, "mkfifo"); break;
+            case "device": Files.createSymbolicLink(settings.toPath(), Paths.get("/dev/zero")); break;
+            default:
+                try (RandomAccessFile file = new RandomAccessFile(settings, "rw")) {
+                    file.setLength(3L << 30);
+                }
+            }
+            ZeNative.nativeSetFolders(content, files.getPath()); // the settings are read again
+            AndroidJNI.isAdColonyAdAvailable();
+            collect();
+            check(countContaining(logs, "settings cannot be read") == 1, kind + ": one log line: " + logs);
+            logs.clear();
+        }
+        deleteTree(settings);
+        ZeNative.nativeSetFolders(content, files.getPath());
+    }
+
     static void launchesOnce() {
         ZeNative.nativeRender(FRAME); // before the surface: ignored
-        ZeNative.nativeInit(WIDTH, HEIGHT);
+        // Out of range, as on the command line: drawn at 1024 x 768 (a 20000 x 20000 surface took
+        // 1.6 GB and 15 s a frame).
+        ZeNative.nativeInit(20000, 20000);
         steps(60);
         collect();
+        check(Probe.frameWidth() == WIDTH, "the surface size is capped: " + Probe.frameWidth());
+        check(countContaining(logs, "Native init: a 20000x20000 surface") == 1, "one log line for the size");
         check(!Probe.isTallPhone(), "a 1024 x 768 surface is no tall phone");
         check(count(traces, "bridge Initialize_AdmobBanner") == 1, "launched once");
         check(count(traces, "music MUSIC.mp3 loop") == 1, "the music started");
         check(Calls.take().isEmpty(), "no Java call at launch");
+    }
+
+    /** Points that are not finite or far off any screen overflowed the pager's page number. */
+    static void badTouchesAreRefused() {
+        float[] bad = {Float.NaN, Float.POSITIVE_INFINITY, Float.NEGATIVE_INFINITY, 3e38f, -1e6f};
+        for (float value : bad) {
+            ZeNative.nativeTouchBegan(0, value, 100);
+            ZeNative.nativeTouchMoved(0, 100, value);
+            ZeNative.nativeTouchEnded(0, value, value);
+            ZeNative.nativeTouchCancelled(0, value, 100);
+            steps(1);
+        }
+        collect();
+        check(countContaining(logs, "Native touch: ") == 4 * bad.length, "each bad touch refused with a log line");
+        logs.clear();
     }
 
     static void shareFromThePlayScreen(File files) {

@@ -15,6 +15,8 @@ public final class Probe {
     /** Simulated seconds the game has run. */
     public static native double gameTime();
     public static native boolean isTallPhone();
+    /** The width in pixels of the frame the engine draws. */
+    public static native int frameWidth();
 
     /** Replaces the running scene with the fruit play screen of a level. */
     public static native void openFruitLevel(int level);
