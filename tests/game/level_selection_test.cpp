@@ -188,6 +188,20 @@ TEST_F(LevelSelectionTest, ATapOnAButtonOpensItsLevel) {
     }
 }
 
+TEST_F(LevelSelectionTest, AChildsWobblyTapOpensTheLevelWhateverTheTouchBeforeIt) {
+    openOn(Category::Fruit, 1);
+    const ze::Vec2 at = buttonCentre(3);
+    // A touch before it that ends at the button's x.
+    stroke({{at.x + 60, 700}, {at.x, 700}});
+    stepFor(0.5);
+    zanthorel::Current_Level = 0;
+    fingerDown(at);
+    fingerMove({at.x, at.y + 8}); // up and down only
+    fingerMove({at.x, at.y - 3});
+    fingerUp({at.x, at.y - 3});
+    EXPECT_EQ(zanthorel::Current_Level, 3);
+}
+
 TEST_F(LevelSelectionTest, ButtonsCarryTheLevelsOfTheirTable) {
     const int noButton[] = {5, 11, 12, 14, 17, 18, 20, 22, 24, 26, 29, 49, 56, 60, 61};
     LevelSelectionScreen* fruits = openOn(Category::Fruit, 1);
