@@ -11,7 +11,7 @@ const PlayAreaStyle& fruitStyle() {
         .completionCounter = &level_count,
         .poseReset = PoseReset::BonesAndSlots,
         .blinkEveryTime = false,
-        .forcesEasy = false,
+        .alwaysEasy = false,
     };
     return style;
 }
@@ -24,7 +24,7 @@ const PlayAreaStyle& vegetableStyle() {
         .completionCounter = &level_count_veggie,
         .poseReset = PoseReset::SlotsOnly,
         .blinkEveryTime = true,
-        .forcesEasy = true,
+        .alwaysEasy = true,
     };
     return style;
 }
