@@ -11,6 +11,8 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <string>
 
 namespace zanthorel::host {
@@ -60,6 +62,8 @@ private:
 } // namespace
 
 int runWindow(const CliOptions& options) {
+    std::optional<Script> script = readScriptOption(options);
+    if (!script) return kExitUsage;
     SdlWindow host;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "zanthorel: no display to open a window on (%s)\n", SDL_GetError());
@@ -84,7 +88,7 @@ int runWindow(const CliOptions& options) {
     }
 
     {
-        GameSession session(options);
+        GameSession session(options, std::move(*script));
         ze::EngineConfig config;
         config.backend = ze::RenderBackend::Window;
         config.window = host.window;
