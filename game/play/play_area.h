@@ -138,6 +138,7 @@ private:
     void holdHelpButton();
     void tapCharacter();
     void resetCharacterPose();
+    void holdAboveFinger(ze::Sprite* part);
     void foldOut(bool withClick, bool eased, float enableAfter);
     void foldIn();
     void toggleSound();
