@@ -12,6 +12,7 @@ const PlayAreaStyle& fruitStyle() {
         .poseReset = PoseReset::BonesAndSlots,
         .blinkEveryTime = false,
         .alwaysEasy = false,
+        .wholePictureAgainAtCompletion = false,
     };
     return style;
 }
@@ -25,6 +26,7 @@ const PlayAreaStyle& vegetableStyle() {
         .poseReset = PoseReset::SlotsOnly,
         .blinkEveryTime = true,
         .alwaysEasy = true,
+        .wholePictureAgainAtCompletion = true,
     };
     return style;
 }

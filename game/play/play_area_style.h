@@ -20,6 +20,7 @@ struct PlayAreaStyle {
     PoseReset poseReset;
     bool blinkEveryTime; // false: only when a fresh rand() is even
     bool alwaysEasy;     // the easy variant whatever the child chose
+    bool wholePictureAgainAtCompletion; // the (hidden) whole picture is set anew when finished
 };
 
 const PlayAreaStyle& fruitStyle();

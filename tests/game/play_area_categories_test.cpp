@@ -128,10 +128,16 @@ TEST_P(EachCategory, CompletingRaisesOnlyItsCounterAndSpeaksItsName) {
     const CategoryCase& c = GetParam();
     PlayArea* play = openLevel();
     stepTo(kGateOpen);
+    play->Whole_Fruit->setTexture("help_button.png"); // shows whether completion sets it anew
     completePuzzle();
     ASSERT_TRUE(play->isLevelComplete);
     EXPECT_EQ(*c.counter, 1);
     EXPECT_EQ(*c.otherCounter, 0);
+    // Only the vegetable screen sets its (hidden) whole picture again.
+    EXPECT_EQ(play->Whole_Fruit->getTexture()->getName(),
+              c.category == Category::Vegetable ? file(zanthorel::levelResources(c.category).wholePicture)
+                                                : std::string("help_button.png"));
+    EXPECT_FALSE(play->Whole_Fruit->isVisible());
 
     stepFor(1.6);
     const std::string name = file(zanthorel::levelResources(c.category).spokenName);
