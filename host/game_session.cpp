@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 namespace zanthorel::host {
 namespace {
@@ -24,7 +25,8 @@ constexpr double kTimeTolerance = 1e-6;
 
 } // namespace
 
-GameSession::GameSession(const CliOptions& options) : options_(options), endTime_(options.until) {}
+GameSession::GameSession(const CliOptions& options, Script script)
+    : options_(options), script_(std::move(script)), endTime_(options.until) {}
 
 GameSession::~GameSession() {
     close();
@@ -61,7 +63,6 @@ bool GameSession::start(ze::EngineConfig config) {
     if (!options_.traceFile.empty() && !trace_.isOpen())
         ze::log("Trace: cannot write %s, running without a trace", options_.traceFile.c_str());
 
-    loadScript();
     std::function<void()> leaveGame;
     if (leaveOnHomeBack_) leaveGame = [this] { quit(); };
     app_ = createHostApplication(options_, std::move(leaveGame));
@@ -74,32 +75,34 @@ bool GameSession::start(ze::EngineConfig config) {
     return true;
 }
 
-void GameSession::loadScript() {
-    if (options_.scriptFile.empty()) return;
+std::optional<Script> readScriptOption(const CliOptions& options) {
+    if (options.scriptFile.empty()) return Script{};
+    const char* path = options.scriptFile.c_str();
     // Only a regular file of a sensible size is read: a device or a pipe could be endless.
     std::error_code statusError;
-    const auto status = std::filesystem::status(options_.scriptFile, statusError);
+    const auto status = std::filesystem::status(options.scriptFile, statusError);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        ze::log("Script: %s is not a regular file, running without it", options_.scriptFile.c_str());
-        return;
+        std::fprintf(stderr, "zanthorel: the script %s is not a regular file\n", path);
+        return std::nullopt;
     }
-    std::ifstream in(options_.scriptFile, std::ios::binary);
+    std::ifstream in(options.scriptFile, std::ios::binary);
     if (!in) {
-        ze::log("Script: cannot read %s, running without it", options_.scriptFile.c_str());
-        return;
+        std::fprintf(stderr, "zanthorel: cannot read the script %s\n", path);
+        return std::nullopt;
     }
     // One byte more than allowed tells a file that is too large, without reading all of it.
     std::string text(static_cast<size_t>(kMaxScriptBytes) + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<size_t>(in.gcount()));
     if (text.size() > static_cast<size_t>(kMaxScriptBytes)) {
-        ze::log("Script: %s is larger than %lld bytes, running without it", options_.scriptFile.c_str(),
-                kMaxScriptBytes);
-        return;
+        std::fprintf(stderr, "zanthorel: the script %s is larger than %lld bytes\n", path, kMaxScriptBytes);
+        return std::nullopt;
     }
-    script_ = parseScript(text);
-    for (const std::string& error : script_.errors)
-        ze::log("%s", error.c_str());
+    Script script = parseScript(text);
+    for (const std::string& error : script.errors)
+        std::fprintf(stderr, "zanthorel: %s: %s\n", path, error.c_str());
+    if (!script.errors.empty()) return std::nullopt;
+    return script;
 }
 
 double GameSession::lastScriptTime() const {

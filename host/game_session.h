@@ -19,15 +19,21 @@ class Application;
 
 namespace zanthorel::host {
 
+// The script that --script names, parsed; an empty one without --script. None, with the reason
+// on stderr, when the file cannot be used whole: missing, not a regular file, too large, or with
+// a bad line. A replay that cannot be what was asked for must not run at all.
+std::optional<Script> readScriptOption(const CliOptions& options);
+
 class GameSession {
 public:
-    explicit GameSession(const CliOptions& options);
+    // Replays `script` (from readScriptOption) over the run.
+    explicit GameSession(const CliOptions& options, Script script = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     // Opens the trace, starts the engine on `config` (the session fills in the directories and
-    // the seed), reads the script and launches the application. False when the engine or the
+    // the seed) and launches the application. False when the engine or the
     // application fails to start.
     bool start(ze::EngineConfig config);
 
@@ -66,7 +72,6 @@ private:
     void applyDueEvents(double now);
     void apply(const ScriptEvent& event);
     void saveShot(const std::string& name);
-    void loadScript();
 
     CliOptions options_;
     TraceFile trace_;

@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace zanthorel::host {
 namespace {
@@ -25,7 +27,9 @@ bool quitRequested() {
 } // namespace
 
 int runHeadless(const CliOptions& options) {
-    GameSession session(options);
+    std::optional<Script> script = readScriptOption(options);
+    if (!script) return kExitUsage;
+    GameSession session(options, std::move(*script));
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::OffscreenGL;
     config.width = options.width;

@@ -12,6 +12,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <string>
 
 namespace zanthorel::host {
@@ -69,6 +71,8 @@ private:
 } // namespace
 
 int runWindow(const CliOptions& options) {
+    std::optional<Script> script = readScriptOption(options);
+    if (!script) return kExitUsage;
     SdlWindow host;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "zanthorel: no display to open a window on (%s)\n", SDL_GetError());
@@ -93,7 +97,7 @@ int runWindow(const CliOptions& options) {
     }
 
     {
-        GameSession session(options);
+        GameSession session(options, std::move(*script));
         session.keepStateBetweenRuns();
         session.leaveOnHomeBackKey();
         ze::EngineConfig config;

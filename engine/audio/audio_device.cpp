@@ -1,6 +1,7 @@
 #include "engine/audio/audio_device.h"
 
 #include "engine/platform/log.h"
+#include "engine/platform/sdl_threads.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -15,7 +16,9 @@
 namespace ze::audio_device {
 namespace {
 
+// The device mixes (and decodes the music) on a thread of its own.
 bool openMixer() {
+    settleSdlBeforeThreads();
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
     Mix_AllocateChannels(kChannelCount);
     return true;

@@ -1,5 +1,6 @@
 #include "engine/render/picture_decode_queue.h"
 
+#include "engine/platform/sdl_threads.h"
 #include "engine/render/picture_decoder.h"
 
 #include <SDL.h>
@@ -51,9 +52,10 @@ std::shared_ptr<PictureDecodeQueue::Job> PictureDecodeQueue::submit(std::string 
     {
         std::lock_guard lock(mutex_);
         if (workers_.empty()) {
-            // The PNG loader initialises itself lazily and without a lock: do it here, once,
-            // before any worker can race another decoder for it.
+            // The PNG loader, like SDL itself, initialises itself lazily and without a lock: do
+            // it here, once, before any worker can race another decoder for it.
             IMG_Init(IMG_INIT_PNG);
+            settleSdlBeforeThreads();
         }
         queue_.push_back(job);
         if (workers_.size() < std::min<std::size_t>(threadLimit_, queue_.size()))

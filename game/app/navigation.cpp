@@ -10,8 +10,6 @@
 
 namespace zanthorel {
 
-// Until the level selection screens exist, their way leads to the fruit puzzle.
-
 std::unique_ptr<ze::Scene> mainScreenScene() {
     return MainScreen::scene();
 }

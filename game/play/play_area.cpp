@@ -63,7 +63,7 @@ std::unique_ptr<ze::Scene> PlayArea::scene() {
 
 PlayArea::PlayArea() : PlayArea(fruitStyle()) {}
 
-PlayArea::PlayArea(const PlayAreaStyle& style) : style_(style) {
+PlayArea::PlayArea(const PlayAreaStyle& style) : style_(style), easy_(isEasy || style.alwaysEasy) {
     build();
 }
 
@@ -73,11 +73,10 @@ void PlayArea::build() {
     setTouchEnabled(true);
     demoClass::ZEVPromotion_HideMoreButton();
     isQusEnabled = false;
-    if (style_.forcesEasy) isEasy = true;
 
     // Decoded in parallel while the board is built (already under way when the host named
     // them as the engine started).
-    ze::textureCache().prefetch(pictures(style_, Current_Level, isEasy));
+    ze::textureCache().prefetch(pictures(style_, Current_Level, easy_));
 
     Background = addBoardSprite(kBackgroundPicture, {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
                                 kBackgroundZ);
@@ -102,7 +101,7 @@ void PlayArea::build() {
     scheduleOnce(
         "Fire_Devide_Action", [this] { Fire_Devide_Action(); }, 0.1f);
 
-    if (isEasy) {
+    if (easy_) {
         const ze::Vec2 inside = isIphone5 ? layoutPoint(-84, 714) : layoutPoint(44, 714);
         Help_Button->runAction(ze::easeBackInOut(ze::moveTo(0.5f, inside)));
     }
@@ -128,7 +127,7 @@ void PlayArea::build() {
 
 std::vector<std::string> PlayArea::pictures(const PlayAreaStyle& style, int level, bool easy) {
     const LevelResources& names = levelResources(style.category);
-    const bool hard = !easy && !style.forcesEasy && names.hardWholePicture;
+    const bool hard = !easy && !style.alwaysEasy && names.hardWholePicture;
     const LevelEntry* entry = findLevel(categoryLevels(style.category), level);
     const int parts = entry ? entry->parts : 0;
     std::vector<std::string> files{kBackgroundPicture, kHelpButtonPicture};
@@ -173,7 +172,7 @@ void PlayArea::Create_Sedow() {
 
 void PlayArea::Create_Fruit() {
     const LevelResources& names = levelResources(style_.category);
-    const bool hard = !isEasy && names.hardWholePicture;
+    const bool hard = !easy_ && names.hardWholePicture;
     Whole_Fruit = addBoardSprite(wholeFruitPicture(names, hard, Current_Level), layoutPoint(512, 384), kWholeFruitZ);
     if (hard) Whole_Fruit->setColor(Part_Colors[Color_Index]);
 

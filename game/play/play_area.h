@@ -4,7 +4,7 @@
 // alive, its name slides in and is spoken, and a blinking hand invites a tap.
 //
 // One implementation serves every category: what differs comes from the
-// PlayAreaStyle (tap sound, font, counter, eye blink, pose reset, forced easy
+// PlayAreaStyle (tap sound, font, counter, eye blink, pose reset, always-easy
 // variant) and from the catalogue of its category (levels, picture and sound
 // names, instruction lines and their length). A category's screen is a
 // subclass that passes its style; its class name is what the trace shows.
@@ -138,6 +138,7 @@ private:
     void holdHelpButton();
     void tapCharacter();
     void resetCharacterPose();
+    void holdAboveFinger(ze::Sprite* part);
     void foldOut(bool withClick, bool eased, float enableAfter);
     void foldIn();
     void toggleSound();
@@ -146,6 +147,9 @@ private:
     std::array<ze::MenuItemImage*, 3> foldingItems() const;
 
     const PlayAreaStyle& style_;
+    // The variant this screen plays: the child's choice, unless the style always plays easy.
+    // isEasy itself is left alone, so the choice still holds for the next fruit.
+    const bool easy_;
     int holdingTouch_ = -1; // id of the finger holding Selected_Part
 };
 

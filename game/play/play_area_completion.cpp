@@ -51,6 +51,8 @@ void PlayArea::checkLevelComplete() {
 
     Help_Button->setVisible(false);
     Help_Button->setPosition(kOutOfReach);
+    if (style_.wholePictureAgainAtCompletion)
+        Whole_Fruit->setTexture(resourceName(levelResources(style_.category).wholePicture, Current_Level));
 
     Fruit_Animation->runAction(ze::sequence(ze::delay(1.0f), ze::show()));
     Fruit_Animation->clearTrack(0);

@@ -36,7 +36,7 @@ void PlayArea::Fire_Devide_Action() {
     Whole_Sedow->runAction(doubleBounce());
     Whole_Fruit->runAction(ze::sequence(doubleBounce(), ze::hide()));
     for (int i = 0; i < Current_Level_Part; ++i) {
-        if (isEasy) Part_Sedow[i]->runAction(raiseLater());
+        if (easy_) Part_Sedow[i]->runAction(raiseLater());
         Fruit_Part[i]->runAction(raiseLater());
     }
     scheduleOnce(

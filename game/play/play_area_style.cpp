@@ -11,7 +11,8 @@ const PlayAreaStyle& fruitStyle() {
         .completionCounter = &level_count,
         .poseReset = PoseReset::BonesAndSlots,
         .blinkEveryTime = false,
-        .forcesEasy = false,
+        .alwaysEasy = false,
+        .wholePictureAgainAtCompletion = false,
     };
     return style;
 }
@@ -24,7 +25,8 @@ const PlayAreaStyle& vegetableStyle() {
         .completionCounter = &level_count_veggie,
         .poseReset = PoseReset::SlotsOnly,
         .blinkEveryTime = true,
-        .forcesEasy = true,
+        .alwaysEasy = true,
+        .wholePictureAgainAtCompletion = true,
     };
     return style;
 }

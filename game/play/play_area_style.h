@@ -19,7 +19,8 @@ struct PlayAreaStyle {
     int* completionCounter; // raised by one per finished puzzle
     PoseReset poseReset;
     bool blinkEveryTime; // false: only when a fresh rand() is even
-    bool forcesEasy;     // the screen always plays the easy variant
+    bool alwaysEasy;     // the easy variant whatever the child chose
+    bool wholePictureAgainAtCompletion; // the (hidden) whole picture is set anew when finished
 };
 
 const PlayAreaStyle& fruitStyle();

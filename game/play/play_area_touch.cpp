@@ -84,8 +84,25 @@ void PlayArea::pickPart(int index) {
     Selected_Part = index;
     Pick_Position = part->getPosition();
     bringToFront(part, kHeldZ);
-    part->setPosition(Touch_Point.x, Touch_Point.y + kLiftAboveFinger * POSY());
+    holdAboveFinger(part);
     HideSettingPanel();
+}
+
+// The part rides above the finger, but never further than the screen's edges: near the top a
+// lifted part would otherwise leave only a sliver in sight.
+void PlayArea::holdAboveFinger(ze::Sprite* part) {
+    part->setPosition(Touch_Point.x, Touch_Point.y + kLiftAboveFinger * POSY());
+    const ze::Size screen = ze::director().getWinSize();
+    const ze::Vec2 low = convertToNodeSpace({0, 0});
+    const ze::Vec2 high = convertToNodeSpace({screen.width, screen.height});
+    // How far a span [from, from + size] must move to lie within [low, high].
+    const auto shiftInside = [](float from, float size, float low, float high) {
+        if (from + size > high) return high - size - from;
+        return from < low ? low - from : 0.0f;
+    };
+    const ze::Rect box = part->getBoundingBox();
+    part->setPosition(part->getPositionX() + shiftInside(box.origin.x, box.size.width, low.x, high.x),
+                      part->getPositionY() + shiftInside(box.origin.y, box.size.height, low.y, high.y));
 }
 
 void PlayArea::holdHelpButton() {
@@ -103,7 +120,7 @@ void PlayArea::onTouchesMoved(const ze::TouchSet& touches) {
     if (Selected_Part == -1 || Selected_Part == kHelpHeld) return;
 
     ze::Sprite* part = Fruit_Part[Selected_Part];
-    part->setPosition(Touch_Point.x, Touch_Point.y + kLiftAboveFinger * POSY());
+    holdAboveFinger(part);
     logPoint(Touch_Point);
 
     const ze::Vec2 home = Part_Position[Selected_Part];

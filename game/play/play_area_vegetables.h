@@ -1,6 +1,6 @@
 #pragma once
 // The vegetable play screen: the play screen over the vegetable style. It is
-// always played in the easy variant and sets isEasy to say so.
+// always played in the easy variant; the child's choice of Hard is kept for the fruits.
 
 #include "game/play/play_area.h"
 

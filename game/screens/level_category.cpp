@@ -103,8 +103,6 @@ void Level_Category::onTouchesBegan(const ze::TouchSet& touches) {
 void Level_Category::choose(const Choice& choice) {
     setTouchEnabled(false);
     Back_Menu->setEnabled(false);
-    // The choice is made: the back key must not race the way forward.
-    setKeypadEnabled(false);
     unschedule(choice.idleKey);
     choice.picture->stopAllActions();
     choice.picture->setRotation(0);

@@ -88,8 +88,6 @@ void Level_Type::level_selection_type(ze::MenuItem* item) {
     Particles->ResetParticle(false, easy ? layoutPoint(266, 396) : layoutPoint(749, 396), 0);
 
     Back_Menu->setEnabled(false);
-    // The choice is made: the back key must not race the way forward.
-    setKeypadEnabled(false);
     scheduleOnce(
         "GoBack", [this] { GoBack(); }, kLeaveAfter);
 }

@@ -151,8 +151,8 @@ void LevelSelectionScreen::Back_Btn(ze::MenuItem* item) {
 }
 
 void LevelSelectionScreen::keyBackClicked() {
-    // The page is not remembered on this way out.
-    if (leaving_) return;
+    // The page is not remembered on this way out. It is taken also while a chosen level waits:
+    // this screen's timers stop as its transition starts, so the level never opens.
     leaving_ = true;
     ze::audio().stopAllEffects();
     ze::director().replaceScene(categoryScene(), ze::Transition::Fade, kBackKeyFadeSeconds);

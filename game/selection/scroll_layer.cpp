@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kIntroBlockSeconds = 1.8f;
-constexpr int kTapSlack = 4;       // a release this close to its start is a tap
+// A touch that never strays further than this from where it began, on either axis, is a tap:
+// a small child's finger wobbles by a few units, while a drag that turns a page goes 147.
+constexpr float kTapTolerance = 12;
 constexpr int kPageFraction = 7;   // a release beyond page width / 7 turns the page
 constexpr float kAnchorSlack = 20; // the row counts as on a page this close to its anchor
 constexpr int kMaxCheckedPages = 10;
@@ -129,7 +131,9 @@ bool ScrollLayer::onTouchBegan(ze::Touch* touch) {
     // one that does not drive can still be told to be no tap.
     if (drivingTouch_ < 0 && touchAllowed_) {
         drivingTouch_ = touch->getId();
-        touchStartX_ = truncated(pointInParent(touch).x);
+        touchStart_ = pointInParent(touch);
+        touchStartX_ = truncated(touchStart_.x);
+        strayed_ = false;
     }
     return true;
 }
@@ -137,8 +141,7 @@ bool ScrollLayer::onTouchBegan(ze::Touch* touch) {
 void ScrollLayer::onTouchMoved(ze::Touch* touch) {
     if (!touchAllowed_ || touch->getId() != drivingTouch_) return;
     const ze::Vec2 point = pointInParent(touch);
-    lastMovedX_ = truncated(point.x);
-    Touch_Tap = 2;
+    noteStray(point);
     if (dragEnabled_ && touchArea_.containsPoint(point)) {
         ze::log("dont touch");
         setPosition(static_cast<float>((1 - currentPage_) * pageWidth_) +
@@ -147,17 +150,9 @@ void ScrollLayer::onTouchMoved(ze::Touch* touch) {
     }
 }
 
-void ScrollLayer::judgeTap(int releaseX) {
-    const int b = touchStartX_;
-    const int m = lastMovedX_;
-    if (m > b) {
-        if (releaseX - b <= kTapSlack) Touch_Tap = 1;
-    } else if (m < b) {
-        if (b - releaseX <= kTapSlack) {
-            ze::log("touch");
-            Touch_Tap = 1;
-        }
-    } else {
+void ScrollLayer::noteStray(ze::Vec2 point) {
+    if (std::abs(point.x - touchStart_.x) > kTapTolerance || std::abs(point.y - touchStart_.y) > kTapTolerance) {
+        strayed_ = true;
         Touch_Tap = 2;
     }
 }
@@ -189,7 +184,8 @@ void ScrollLayer::onTouchEnded(ze::Touch* touch) {
     if (!touchAllowed_) return;
     const ze::Vec2 release = pointInParent(touch);
     const int releaseX = truncated(release.x);
-    judgeTap(releaseX);
+    noteStray(release);
+    if (!strayed_) Touch_Tap = 1;
     if (!dragEnabled_) {
         dragEnabled_ = true;
         return;

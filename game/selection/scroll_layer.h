@@ -2,7 +2,8 @@
 // A horizontal pager: a row of page layers, one window wide, side by side.
 // One finger drags the row; on release it settles on a page with a short eased
 // move. It also tells the screen beneath it what the last touch was (Touch_Tap:
-// 1 tap, 2 drag) and which page is on screen (Which_Page).
+// 1 tap, 2 drag; judged by that touch's own points alone) and which page is on
+// screen (Which_Page).
 //
 // It takes touches one by one, before the screen's multi-touch handlers, and
 // never swallows them, so the screen sees every release after the pager has
@@ -56,12 +57,14 @@ public:
 private:
     ze::Vec2 pointInParent(const ze::Touch* touch) const;
     void runMove(ze::Vec2 target, bool eased);
-    void judgeTap(int releaseX);
+    // Marks the driving touch as a drag (Touch_Tap 2) once a point of it leaves the tap tolerance.
+    void noteStray(ze::Vec2 point);
     void settle(int releaseX, ze::Vec2 release);
 
     int pageWidth_ = 0;
-    int touchStartX_ = 0;
-    int lastMovedX_ = 0; // kept across touches: 0 before the first move
+    ze::Vec2 touchStart_;
+    int touchStartX_ = 0; // truncated, as paging measures
+    bool strayed_ = false; // the driving touch went beyond the tap tolerance
     bool dragEnabled_ = false;
     ze::Rect touchArea_;
     int currentPage_ = 0;

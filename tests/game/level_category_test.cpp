@@ -43,7 +43,7 @@ void PrintTo(const ChoiceCase& c, std::ostream* os) {
 class LevelCategoryChoice : public LevelCategoryTest, public testing::WithParamInterface<ChoiceCase> {};
 
 // The touched picture rests at once where it belongs and bounces; the other
-// picture, the back button and the back key are dead until the screen leaves.
+// picture and the back button are dead until the screen leaves.
 TEST_P(LevelCategoryChoice, IsMadeOnce) {
     const ChoiceCase& c = GetParam();
     Level_Category* screen = open();
@@ -64,7 +64,6 @@ TEST_P(LevelCategoryChoice, IsMadeOnce) {
 
     tapAt(other);
     tapAt(kBackButton);
-    backKey();
     EXPECT_EQ(screen->Chosen_Category, c.fruits ? 1 : 2);
     const std::optional<SceneChange> change = nextSceneChange(chosen + 1.0 / 60);
     ASSERT_TRUE(change);
@@ -87,6 +86,19 @@ INSTANTIATE_TEST_SUITE_P(Pictures, LevelCategoryChoice,
                          });
 
 // The chosen picture does not start its wobble after the choice.
+// One screen up, once: the wait for the level selection ends with this screen.
+TEST_F(LevelCategoryTest, TheBackKeyRightAfterAChoiceGoesToTheDifficultyScreenOnce) {
+    open();
+    stepFor(1.0);
+    const double chosenAt = now();
+    tapAt(kFruits);
+    stepFor(0.1);
+    backKey();
+    stepFor(2.0);
+    EXPECT_EQ(tracedSince("scene", chosenAt), std::vector<std::string>{"Level_Type"});
+    EXPECT_EQ(tracedSince("stopall", chosenAt).size(), 1u);
+}
+
 TEST_F(LevelCategoryTest, AnEarlyChoiceCancelsTheWobble) {
     Level_Category* screen = open();
     stepFor(0.6);

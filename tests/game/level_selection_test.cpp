@@ -188,6 +188,20 @@ TEST_F(LevelSelectionTest, ATapOnAButtonOpensItsLevel) {
     }
 }
 
+TEST_F(LevelSelectionTest, AChildsWobblyTapOpensTheLevelWhateverTheTouchBeforeIt) {
+    openOn(Category::Fruit, 1);
+    const ze::Vec2 at = buttonCentre(3);
+    // A touch before it that ends at the button's x.
+    stroke({{at.x + 60, 700}, {at.x, 700}});
+    stepFor(0.5);
+    zanthorel::Current_Level = 0;
+    fingerDown(at);
+    fingerMove({at.x, at.y + 8}); // up and down only
+    fingerMove({at.x, at.y - 3});
+    fingerUp({at.x, at.y - 3});
+    EXPECT_EQ(zanthorel::Current_Level, 3);
+}
+
 TEST_F(LevelSelectionTest, ButtonsCarryTheLevelsOfTheirTable) {
     const int noButton[] = {5, 11, 12, 14, 17, 18, 20, 22, 24, 26, 29, 49, 56, 60, 61};
     LevelSelectionScreen* fruits = openOn(Category::Fruit, 1);
@@ -343,16 +357,21 @@ TEST_F(LevelSelectionTest, WaysBackLeadToTheCategoryScreenAndAllButTheBackKeyRem
     }
 }
 
-TEST_F(LevelSelectionTest, TheBackKeyAfterALevelWasChosenChangesNothing) {
+// One screen up, once: the chosen level waits on a timer of this screen, which ends with it.
+TEST_F(LevelSelectionTest, TheBackKeyRightAfterALevelWasChosenGoesToTheCategoryScreenOnce) {
     openOn(Category::Fruit, 1);
-    const std::string play = nameOf(zanthorel::playScene(Category::Fruit));
+    const double chosenAt = now();
     fingerDown(buttonCentre(2));
     fingerUp(buttonCentre(2));
+    stepFor(0.1);
     ze::queueBackKey();
     stepFor(2.0);
-    EXPECT_EQ(runningSceneName(), play);
-    EXPECT_EQ(zanthorel::Current_Level, 2);
-    EXPECT_TRUE(tracedSince("stopall", 0).empty());
+    const std::string category = nameOf(zanthorel::categoryScene());
+    EXPECT_EQ(runningSceneName(), category);
+    const std::vector<std::string> scenes = tracedSince("scene", chosenAt);
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), category), 1);
+    EXPECT_EQ(std::count(scenes.begin(), scenes.end(), nameOf(zanthorel::playScene(Category::Fruit))), 0);
+    EXPECT_EQ(tracedSince("stopall", chosenAt).size(), 1u);
 }
 
 TEST_F(LevelSelectionTest, AFullScreenAdIsAskedForOnTheThirdCompletionOfItsOwnCategory) {

@@ -81,14 +81,16 @@ TEST_F(LevelTypeTest, TwoFingersOnBothModesChooseOne) {
 }
 
 // The back key cannot race the way forward once a mode is chosen.
-TEST_F(LevelTypeTest, TheBackKeyIsIgnoredOnceAModeIsChosen) {
+// One screen up, once: the wait for the category screen ends with this screen.
+TEST_F(LevelTypeTest, TheBackKeyRightAfterAModeIsChosenGoesHomeOnce) {
     open();
     stepFor(1.0);
-    tapAt(kHard);
+    tapAt(kEasy);
+    stepFor(0.1);
     backKey();
-    stepFor(1.5);
-    EXPECT_EQ(tracedSince("scene", 0), (std::vector<std::string>{"Level_Type", "Level_Category"}));
-    EXPECT_EQ(tracedSince("stopall", 0), std::vector<std::string>{});
+    stepFor(2.0);
+    EXPECT_EQ(tracedSince("scene", 0), (std::vector<std::string>{"Level_Type", "MainScreen"}));
+    EXPECT_EQ(tracedSince("stopall", 0).size(), 1u);
 }
 
 // From the moment the screen is shown the back button answers, wherever its slide has got to.

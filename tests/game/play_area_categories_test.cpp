@@ -128,10 +128,16 @@ TEST_P(EachCategory, CompletingRaisesOnlyItsCounterAndSpeaksItsName) {
     const CategoryCase& c = GetParam();
     PlayArea* play = openLevel();
     stepTo(kGateOpen);
+    play->Whole_Fruit->setTexture("help_button.png"); // shows whether completion sets it anew
     completePuzzle();
     ASSERT_TRUE(play->isLevelComplete);
     EXPECT_EQ(*c.counter, 1);
     EXPECT_EQ(*c.otherCounter, 0);
+    // Only the vegetable screen sets its (hidden) whole picture again.
+    EXPECT_EQ(play->Whole_Fruit->getTexture()->getName(),
+              c.category == Category::Vegetable ? file(zanthorel::levelResources(c.category).wholePicture)
+                                                : std::string("help_button.png"));
+    EXPECT_FALSE(play->Whole_Fruit->isVisible());
 
     stepFor(1.6);
     const std::string name = file(zanthorel::levelResources(c.category).spokenName);
@@ -204,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(PlayArea, EachCategory, testing::ValuesIn(kCases),
 
 // The difficulty a child chose does not reach the vegetables, and the easy
 // variant they impose stays for the fruit screens that follow.
-TEST_F(PlayAreaTest, VegetablesArePlayedEasyAfterHardAndLeaveTheGameEasy) {
+TEST_F(PlayAreaTest, VegetablesArePlayedEasyAfterHardAndTheNextFruitIsHardAgain) {
     PlayArea* vegetable = open(Category::Vegetable, 17, true);
-    EXPECT_TRUE(zanthorel::isEasy);
+    EXPECT_FALSE(zanthorel::isEasy) << "the child's choice is kept";
     const zanthorel::LevelResources& names = zanthorel::levelResources(Category::Vegetable);
     EXPECT_EQ(vegetable->Whole_Fruit->getTexture()->getName(),
               zanthorel::resourceName(names.wholePicture, 17));
@@ -227,10 +233,13 @@ TEST_F(PlayAreaTest, VegetablesArePlayedEasyAfterHardAndLeaveTheGameEasy) {
     ze::stepFrames(1);
     PlayArea* fruit = screen();
     ASSERT_NE(fruit, vegetable);
-    EXPECT_TRUE(zanthorel::isEasy);
-    EXPECT_EQ(fruit->Whole_Fruit->getTexture()->getName(),
-              zanthorel::resourceName(zanthorel::levelResources(Category::Fruit).wholePicture, 1));
-    EXPECT_EQ(fruit->Whole_Fruit->getColor(), kUntinted);
+    EXPECT_FALSE(zanthorel::isEasy);
+    const zanthorel::LevelResources& fruitNames = zanthorel::levelResources(Category::Fruit);
+    EXPECT_EQ(fruit->Whole_Fruit->getTexture()->getName(), zanthorel::resourceName(fruitNames.hardWholePicture, 1));
+    EXPECT_NE(fruit->Whole_Fruit->getColor(), kUntinted);
+    EXPECT_EQ(fruit->Fruit_Part[0]->getTexture()->getName(), zanthorel::resourceName(fruitNames.hardPartPicture, 1, 1));
+    stepFor(1.55);
+    EXPECT_EQ(fruit->Help_Button->getPosition(), ze::Vec2(-74, 842)) << "hard: no help button";
 }
 
 } // namespace

@@ -82,6 +82,28 @@ TEST_F(PlayAreaTest, APartLetGoOutsideTheSquareFliesBackAndCannotBeCaughtOnTheWa
     EXPECT_EQ(play->Selected_Part, 0);
 }
 
+TEST_F(PlayAreaTest, AHeldPartRidesAboveTheFingerButNeverLeavesTheScreen) {
+    PlayArea* play = open(1);
+    stepTo(kPlayStarts);
+    ze::Sprite* part = play->Fruit_Part[0];
+    fingerDown(part->getPosition());
+    ASSERT_EQ(play->Selected_Part, 0);
+    const ze::Rect screen{0, 0, 1024, 768};
+    for (ze::Vec2 finger : {ze::Vec2{512, 740}, ze::Vec2{3, 300}, ze::Vec2{1021, 766}, ze::Vec2{600, 2}}) {
+        SCOPED_TRACE(testing::Message() << "finger at " << finger.x << ", " << finger.y);
+        fingerMove(finger);
+        const ze::Rect box = part->getBoundingBox();
+        EXPECT_GE(box.getMinX(), screen.getMinX());
+        EXPECT_GE(box.getMinY(), screen.getMinY());
+        EXPECT_LE(box.getMaxX(), screen.getMaxX());
+        EXPECT_LE(box.getMaxY(), screen.getMaxY());
+    }
+    fingerMove({512, 740});
+    EXPECT_FLOAT_EQ(part->getBoundingBox().getMaxY(), 768) << "against the top, not pushed further";
+    fingerMove({512, 384});
+    EXPECT_EQ(part->getPosition(), ze::Vec2(512, 484)) << "away from the edges the lift is 100";
+}
+
 TEST_F(PlayAreaTest, APlacedPartIsNeverPickedAgain) {
     PlayArea* play = open(18);
     stepTo(kPlayStarts);

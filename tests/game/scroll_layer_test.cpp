@@ -83,33 +83,42 @@ TEST_F(ScrollLayerTest, TheRowFollowsTheFingerInsideTheTouchAreaOnly) {
     expectOnPage(2);
 }
 
-TEST_F(ScrollLayerTest, TapOrDragIsDecidedByTheLastMoveAndTheRelease) {
+TEST_F(ScrollLayerTest, ATouchThatStaysWithinTwelveUnitsOfItsStartIsATap) {
+    // Judged by the touch's own points only: what an earlier touch did does not count.
     struct Case {
         const char* what;
-        std::vector<float> earlier; // an earlier stroke, whose last move the pager keeps
-        float down;
-        std::vector<float> moves;
-        float up;
+        std::vector<ze::Vec2> earlier; // a stroke before this touch: from, to
+        std::vector<ze::Vec2> moves;   // this touch, from (500, kY) on
+        ze::Vec2 up;
         int touchTap;
     };
+    const ze::Vec2 start{500, kY};
     const Case cases[] = {
-        {"no move, the last move ended elsewhere", {300, 200}, 500, {}, 500, 1},
-        {"no move, at the x of the last move", {300, 500}, 500, {}, 500, 2},
-        {"last move ended at the start x", {}, 500, {600, 500}, 500, 2},
-        {"right, released 4 past the start", {}, 500, {520}, 504, 1},
-        {"right, released 5 past the start", {}, 500, {520}, 505, 2},
-        {"left, released 4 short of the start", {}, 500, {480}, 496, 1},
-        {"left, released 5 short of the start", {}, 500, {480}, 495, 2},
+        {"no move", {}, {}, start, 1},
+        {"no move, an earlier drag ended at the same x", {{300, kY}, {500, kY}}, {}, start, 1},
+        {"a drag that ended back at its start x", {}, {{600, kY}}, start, 2},
+        {"wobbles 3 up", {}, {{500, kY + 3}}, {500, kY + 3}, 1},
+        {"wobbles 8 down and back", {}, {{500, kY - 8}}, start, 1},
+        {"wobbles 5 sideways", {}, {{505, kY}, {497, kY}}, {503, kY}, 1},
+        {"12 right and 12 up: the tolerance", {}, {{512, kY + 12}}, {512, kY + 12}, 1},
+        {"13 left", {}, {{487, kY}}, {490, kY}, 2},
+        {"13 up", {}, {{500, kY + 13}}, {500, kY + 13}, 2},
+        {"no move, released 13 away", {}, {}, {500, kY - 13}, 2},
     };
     makePager();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (!c.earlier.empty()) stroke({{c.earlier.front(), kY}, {c.earlier.back(), kY}});
+        if (!c.earlier.empty()) {
+            fingerDown(c.earlier.front());
+            fingerMove(c.earlier.back());
+            fingerUp(c.earlier.back());
+            settle();
+        }
         Touch_Tap = 0;
-        fingerDown({c.down, kY});
-        for (float x : c.moves)
-            fingerMove({x, kY});
-        fingerUp({c.up, kY});
+        fingerDown(start);
+        for (ze::Vec2 point : c.moves)
+            fingerMove(point);
+        fingerUp(c.up);
         EXPECT_EQ(Touch_Tap, c.touchTap);
         settle();
     }

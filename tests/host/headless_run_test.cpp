@@ -168,7 +168,6 @@ TEST_F(HeadlessRun, ScriptDrivesTheSceneAndTheTraceRecordsIt) {
                      "2.5 down 100 668\n"
                      "2.55 move 110 660\n"
                      "2.6 up 100 668\n"
-                     "2.7 jump 1 2\n" // line 6: a bad line, the run goes on
                      "3 back\n"
                      "3.5 background\n"
                      "4 foreground\n"
@@ -186,10 +185,6 @@ TEST_F(HeadlessRun, ScriptDrivesTheSceneAndTheTraceRecordsIt) {
     ASSERT_NE(start, nullptr);
     EXPECT_DOUBLE_EQ(start->time, 0);
     EXPECT_EQ(pngSize(shots() / "start.png"), std::make_pair(1024, 768));
-
-    const TraceLine* bad = find(trace, "log script line 6: unknown command 'jump': 2.7 jump 1 2");
-    ASSERT_NE(bad, nullptr);
-    EXPECT_DOUBLE_EQ(bad->time, 0);
 
     const TraceLine* idle = find(trace, kIdle);
     ASSERT_NE(idle, nullptr);
@@ -211,7 +206,7 @@ TEST_F(HeadlessRun, ScriptDrivesTheSceneAndTheTraceRecordsIt) {
     EXPECT_FALSE(fs::exists(shots() / "never.png"));
 
     // With the build's content every medium loads: the only log lines are the scene's answers.
-    const std::set<std::string> expectedLogs = {bad->text, kTouchEnded, kBack, kBackground, kForeground};
+    const std::set<std::string> expectedLogs = {kTouchEnded, kBack, kBackground, kForeground};
     std::vector<std::string> unexpected;
     for (const TraceLine& line : trace)
         if (line.kind == "log" && !expectedLogs.count(line.text)) unexpected.push_back(line.text);
@@ -260,20 +255,6 @@ TEST_F(HeadlessRun, RelativeShotsFolderIsInTheCurrentFolder) {
     EXPECT_EQ(pngSize(dir_ / "relative/shots/here.png"), std::make_pair(1024, 768));
     EXPECT_FALSE(fs::exists(dir_ / "data/relative"));
     EXPECT_NE(find(trace, "shot relative/shots/here.png"), nullptr);
-}
-
-// A missing script is one log line; the run goes on to its end.
-TEST_F(HeadlessRun, MissingScriptIsLoggedAndTheRunGoesOn) {
-    CliResult parsed = parseCommandLine({"--headless", "--script", (dir_ / "missing.script").string(),
-                                         "--trace", (dir_ / "run.trace").string(), "--data-dir",
-                                         (dir_ / "data").string(), "--until", "0.5", "--scene", kTestScene});
-    ASSERT_EQ(parsed.error, "");
-    EXPECT_EQ(runHeadless(parsed.options), kExitOk);
-    auto trace = readTrace();
-    EXPECT_NE(
-        find(trace, "log Script: cannot read " + (dir_ / "missing.script").string() + ", running without it"),
-        nullptr);
-    EXPECT_NE(find(trace, std::string("scene ") + kTestScene), nullptr);
 }
 
 #ifdef ZANTHOREL_HOST_HAS_GAME
@@ -406,30 +387,36 @@ TEST_F(HeadlessRun, DrawingOnlyScreenshotsKeepsTraceAndShotsOfAFullyDrawnRun) {
     }
 }
 
-// A script that is not a regular file, or too large to be one, is refused unread with one log
-// line (a device like /dev/zero would otherwise be read until memory runs out).
-TEST_F(HeadlessRun, ScriptThatIsNoRegularFileOrTooLargeIsRefused) {
+// A script that cannot be replayed whole fails the run with the usage status before anything
+// runs: no trace is written. What is not a regular file, or too large to be one, is refused
+// unread (a device like /dev/zero would otherwise be read until memory runs out).
+TEST_F(HeadlessRun, ScriptThatCannotBeReplayedWholeFailsTheRunUnstarted) {
     fs::create_directories(dir_ / "folder.script");
     std::ofstream(dir_ / "large.script") << std::string(static_cast<size_t>(kMaxScriptBytes), '#') << "\n1 quit\n";
+    std::ofstream(dir_ / "bad.script") << "0.5 down 1 2\n0.6 jump 1 2\n1 quit\n";
     const std::string tooLarge = "is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
     const struct {
         fs::path script;
         std::string why;
     } cases[] = {
-        {"/dev/zero", "is not a regular file"},
-        {dir_ / "folder.script", "is not a regular file"},
-        {dir_ / "large.script", tooLarge},
+        {dir_ / "missing.script", "zanthorel: cannot read the script " + (dir_ / "missing.script").string()},
+        {"/dev/zero", "zanthorel: the script /dev/zero is not a regular file"},
+        {dir_ / "folder.script", "zanthorel: the script " + (dir_ / "folder.script").string() + " is not a regular file"},
+        {dir_ / "large.script", "zanthorel: the script " + (dir_ / "large.script").string() + " " + tooLarge},
+        {dir_ / "bad.script",
+         "zanthorel: " + (dir_ / "bad.script").string() + ": script line 2: unknown command 'jump': 0.6 jump 1 2"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
         CliResult parsed = parseCommandLine({"--headless", "--script", c.script.string(), "--trace",
                                              (dir_ / "run.trace").string(), "--data-dir", (dir_ / "data").string(),
                                              "--until", "0.5", "--scene", kTestScene});
         ASSERT_EQ(parsed.error, "");
-        EXPECT_EQ(runHeadless(parsed.options), kExitOk) << c.script;
-        auto trace = readTrace();
-        EXPECT_NE(find(trace, "log Script: " + c.script.string() + " " + c.why + ", running without it"), nullptr)
-            << c.script;
-        EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const TraceLine& t) { return t.kind == "log"; }), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runHeadless(parsed.options), kExitUsage);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.why + "\n");
+        EXPECT_FALSE(fs::exists(dir_ / "run.trace"));
+        EXPECT_FALSE(fs::exists(dir_ / "data"));
     }
 }
 

@@ -107,7 +107,7 @@ TEST(Script, CarriageReturnsAndBlankCommentLinesAreHarmless) {
     EXPECT_EQ(s.events[0].line, 3);
 }
 
-// The demo that scripts/play runs must stay free of mistakes: a bad line would be skipped quietly.
+// The demo that scripts/play runs must stay free of mistakes: a bad line would stop it running.
 TEST(Script, DemoScriptParsesCleanlyAndEndsWithQuit) {
     std::ifstream in(ZANTHOREL_SOURCE_DIR "/host/demo/demo.script");
     ASSERT_TRUE(in);

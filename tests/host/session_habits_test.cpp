@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -57,7 +58,9 @@ protected:
         options.scriptFile = (dir_ / "run.script").string();
         options.traceFile = (dir_ / "run.trace").string();
         options.scene = scene;
-        session_ = std::make_unique<GameSession>(options);
+        std::optional<Script> parsed = readScriptOption(options);
+        ASSERT_TRUE(parsed);
+        session_ = std::make_unique<GameSession>(options, std::move(*parsed));
         if (habits & kKeepState) session_->keepStateBetweenRuns();
         if (habits & kLeaveOnHomeBack) session_->leaveOnHomeBackKey();
         session_->setDrawing(GameSession::Drawing::OnlyScreenshots);
