@@ -5,6 +5,7 @@
 #include "host/sdl_event_pump.h"
 #include "host/web/browser_bridge.h"
 #include "host/web/frame_clock.h"
+#include "host/web/kept_settings.h"
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
@@ -20,7 +21,7 @@
 namespace zanthorel::host {
 namespace {
 
-// The page's files: the packed content and a writable folder in memory.
+// The page's files: the packed content and a writable folder that the page keeps in IndexedDB.
 constexpr const char* kContentDir = "/content";
 constexpr const char* kDataDir = "/data";
 // Trace lines go to the page's console, one console line per trace line.
@@ -31,6 +32,7 @@ struct BrowserRun {
     std::unique_ptr<GameSession> session;
     BrowserBridge bridge;
     FrameClock clock;
+    KeptSettings kept;
     bool firstFrameReported = false;
 };
 
@@ -52,6 +54,7 @@ void browserFrame(void* data) {
             return;
         }
     }
+    if (steps > 0) run.kept.afterFrame();
     if (steps > 0 && !run.firstFrameReported) {
         run.firstFrameReported = true;
         zanthorel_first_frame();
@@ -89,6 +92,7 @@ int runBrowser(const CliOptions& given) {
     ze::setLogSink([](const std::string&) {});
     // The launch installed the desktop's bridge; the page has its own.
     setPlatformBridge(&run.bridge);
+    run.kept.restore();
 
     // 0 frames per second: the browser's own display rate (requestAnimationFrame). Does not
     // return: main() ends here and the page keeps the game running.

@@ -55,7 +55,9 @@ async function openGame(query) {
   const trace = [];
   const waiters = new Set();
   const errors = [];
+  const warnings = [];
   page.on('console', (message) => {
+    if (message.type() === 'warn') warnings.push(message.text());
     const line = message.type() === 'log' ? parseTraceLine(message.text()) : null;
     if (!line) return;
     trace.push(line);
@@ -64,7 +66,7 @@ async function openGame(query) {
   page.on('pageerror', (error) => errors.push(error.message));
 
   const game = {
-    browser, page, trace, errors,
+    browser, page, trace, errors, warnings,
     url: `http://127.0.0.1:${server.address().port}/${query ? '?' + query : ''}`,
     // Resolves with the first trace line (from index `from` on) that fits.
     waitForTrace(test, { from = 0, timeout = 30000 } = {}) {
@@ -110,9 +112,15 @@ async function startGame(game) {
 }
 
 // Opens the page with `query`, waits for its first frame and for its first scene.
+// A page that never starts closes its browser, so that the test fails instead of waiting on it.
 export async function openStartedGame(query) {
   const game = await openGame(query);
-  const firstFrameMs = await startGame(game);
-  const firstScene = await game.waitForTrace((l) => l.kind === 'scene');
-  return { game, firstFrameMs, firstScene };
+  try {
+    const firstFrameMs = await startGame(game);
+    const firstScene = await game.waitForTrace((l) => l.kind === 'scene');
+    return { game, firstFrameMs, firstScene };
+  } catch (error) {
+    await game.close();
+    throw error;
+  }
 }
