@@ -10,6 +10,7 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_queue.h"
+#include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 
 #include <SDL.h>
@@ -83,6 +84,9 @@ int runBrowser(const CliOptions& given) {
         std::fprintf(stderr, "zanthorel: cannot use the canvas (%s)\n", SDL_GetError());
         return kExitNoWindow;
     }
+    // The kept values are back before the first screen is built, which reads them.
+    ze::setWritableDir(options.dataDir);
+    run.kept.restore();
     run.session = std::make_unique<GameSession>(options);
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::Window;
@@ -92,7 +96,6 @@ int runBrowser(const CliOptions& given) {
     ze::setLogSink([](const std::string&) {});
     // The launch installed the desktop's bridge; the page has its own.
     setPlatformBridge(&run.bridge);
-    run.kept.restore();
 
     // 0 frames per second: the browser's own display rate (requestAnimationFrame). Does not
     // return: main() ends here and the page keeps the game running.

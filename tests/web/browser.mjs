@@ -113,9 +113,11 @@ async function startGame(game) {
 
 // Opens the page with `query`, waits for its first frame and for its first scene.
 // A page that never starts closes its browser, so that the test fails instead of waiting on it.
-export async function openStartedGame(query) {
+// `beforeLoad(page)` can prepare the page before the game's files load.
+export async function openStartedGame(query, { beforeLoad } = {}) {
   const game = await openGame(query);
   try {
+    if (beforeLoad) await beforeLoad(game.page);
     const firstFrameMs = await startGame(game);
     const firstScene = await game.waitForTrace((l) => l.kind === 'scene');
     return { game, firstFrameMs, firstScene };
