@@ -65,9 +65,19 @@ async function openGame(query) {
   });
   page.on('pageerror', (error) => errors.push(error.message));
 
+  const { port } = server.address();
   const game = {
-    browser, page, trace, errors, warnings,
-    url: `http://127.0.0.1:${server.address().port}/${query ? '?' + query : ''}`,
+    browser, page, server, trace, errors, warnings,
+    url: `http://127.0.0.1:${port}/${query ? '?' + query : ''}`,
+    // The page's address with other arguments.
+    urlWith(otherQuery) {
+      return `http://127.0.0.1:${port}/${otherQuery ? '?' + otherQuery : ''}`;
+    },
+    // Takes the page's server away, as a phone without network sees it.
+    goOffline() {
+      server.close();
+      server.closeAllConnections();
+    },
     // Resolves with the first trace line (from index `from` on) that fits.
     waitForTrace(test, { from = 0, timeout = 30000 } = {}) {
       return new Promise((resolve, reject) => {
@@ -105,8 +115,8 @@ async function openGame(query) {
 }
 
 // Loads the page and waits for its first frame; returns the time from navigation to it in ms.
-async function startGame(game) {
-  await game.page.goto(game.url, { waitUntil: 'load' });
+export async function startGame(game, url = game.url) {
+  await game.page.goto(url, { waitUntil: 'load' });
   await game.page.waitForFunction(() => window.zanthorelFirstFrameMs !== undefined, { timeout: 60000 });
   return game.page.evaluate(() => window.zanthorelFirstFrameMs);
 }
