@@ -4,12 +4,14 @@
 #include "host/run_modes.h"
 #include "host/sdl_event_pump.h"
 #include "host/web/browser_bridge.h"
+#include "host/web/browser_content_gate.h"
 #include "host/web/frame_clock.h"
 #include "host/web/kept_settings.h"
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_queue.h"
+#include "engine/platform/content_gate.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 
@@ -22,7 +24,8 @@
 namespace zanthorel::host {
 namespace {
 
-// The page's files: the packed content and a writable folder that the page keeps in IndexedDB.
+// The page's files: the content, fetched in parts (page_content.js), and a writable folder that
+// the page keeps in IndexedDB (page_storage.js).
 constexpr const char* kContentDir = "/content";
 constexpr const char* kDataDir = "/data";
 // Trace lines go to the page's console, one console line per trace line.
@@ -32,6 +35,7 @@ struct BrowserRun {
     SDL_Window* window = nullptr;
     std::unique_ptr<GameSession> session;
     BrowserBridge bridge;
+    BrowserContentGate content;
     FrameClock clock;
     KeptSettings kept;
     bool firstFrameReported = false;
@@ -87,6 +91,8 @@ int runBrowser(const CliOptions& given) {
     // The kept values are back before the first screen is built, which reads them.
     ze::setWritableDir(options.dataDir);
     run.kept.restore();
+    // Levels whose files have not arrived yet wait for them.
+    ze::setContentGate(&run.content);
     run.session = std::make_unique<GameSession>(options);
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::Window;

@@ -4,7 +4,6 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/settings.h"
 #include "game/app/game_state.h"
-#include "game/selection/level_selection_screen.h"
 
 #include <fstream>
 #include <iterator>
@@ -23,11 +22,6 @@ static void zanthorel_keep_data() {}
 namespace zanthorel::host {
 namespace {
 
-int pagesOf(Category category) {
-    const int buttons = static_cast<int>(buttonLevels(category).size());
-    return (buttons + LevelSelectionScreen::kButtonsPerPage - 1) / LevelSelectionScreen::kButtonsPerPage;
-}
-
 struct KeptValue {
     const char* key;
     int* value;
@@ -38,8 +32,8 @@ struct KeptValue {
 constexpr int kLargestCount = 3;
 
 const KeptValue kKept[] = {
-    {"Fruits_Which_Page", &Fruits_Which_Page, [] { return pagesOf(Category::Fruit); }},
-    {"Vegetable_Which_Page", &Vegetable_Which_Page, [] { return pagesOf(Category::Vegetable); }},
+    {"Fruits_Which_Page", &Fruits_Which_Page, [] { return levelButtonPages(Category::Fruit); }},
+    {"Vegetable_Which_Page", &Vegetable_Which_Page, [] { return levelButtonPages(Category::Vegetable); }},
     {"level_count", &level_count, [] { return kLargestCount; }},
     {"level_count_veggie", &level_count_veggie, [] { return kLargestCount; }},
 };

@@ -98,6 +98,11 @@ async function openGame(query) {
         check();
       });
     },
+    // The next screen (from trace index `from` on), past the waiting screen that stands in for a
+    // level whose files are still on their way.
+    waitForScene({ from = 0, timeout = 30000 } = {}) {
+      return game.waitForTrace((l) => l.kind === 'scene' && l.details !== 'WaitingScreen', { from, timeout });
+    },
     // Waits until the game's clock (the trace's time) has reached `seconds`.
     waitForGameTime(seconds, timeout = 30000) {
       return page.waitForFunction((t) => Module._zanthorel_game_time() >= t, { polling: 'raf', timeout }, seconds);
@@ -121,7 +126,7 @@ export async function startGame(game, url = game.url) {
   return game.page.evaluate(() => window.zanthorelFirstFrameMs);
 }
 
-// Opens the page with `query`, waits for its first frame and for its first scene.
+// Opens the page with `query`, waits for its first frame and for its first screen.
 // A page that never starts closes its browser, so that the test fails instead of waiting on it.
 // `beforeLoad(page)` can prepare the page before the game's files load.
 export async function openStartedGame(query, { beforeLoad } = {}) {
@@ -129,7 +134,7 @@ export async function openStartedGame(query, { beforeLoad } = {}) {
   try {
     if (beforeLoad) await beforeLoad(game.page);
     const firstFrameMs = await startGame(game);
-    const firstScene = await game.waitForTrace((l) => l.kind === 'scene');
+    const firstScene = await game.waitForScene();
     return { game, firstFrameMs, firstScene };
   } catch (error) {
     await game.close();

@@ -34,11 +34,11 @@ describe('web: installable, and offline after one visit', () => {
     for (const [query, scene] of [['scene=PlayArea_Vegetables&level=39&seed=1', 'PlayArea_Vegetables'], ['', 'MainScreen']]) {
       const from = game.trace.length;
       await startGame(game, game.urlWith(query));
-      const started = await game.waitForTrace((l) => l.kind === 'scene', { from });
+      const started = await game.waitForScene({ from });
       assert.equal(started.details, scene);
       await game.waitForGameTime(started.time + 2.2);
       const since = game.trace.slice(from);
-      assert.deepEqual(since.filter((l) => l.kind === 'log' && !/^(ccp\(|Lan : )/.test(l.details)), [], query);
+      assert.deepEqual(since.filter((l) => l.kind === 'log' && !/^(ccp\(|Lan : |waiting: )/.test(l.details)), [], query);
     }
     assert.deepEqual(game.errors, []);
   });

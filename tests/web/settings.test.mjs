@@ -19,7 +19,7 @@ async function tapDesign(page, [x, y]) {
 async function reload(game) {
   const from = game.trace.length;
   await game.page.reload({ waitUntil: 'load' });
-  return game.waitForTrace((l) => l.kind === 'scene', { from });
+  return game.waitForScene({ from });
 }
 
 describe('web: settings after a reload', () => {
