@@ -16,8 +16,10 @@ if (!pageDir || !contentDir) {
   process.exit(2);
 }
 
-// Text and code shrink; pictures and sounds are compressed already.
-const COMPRESSIBLE = ['.html', '.js', '.wasm', '.webmanifest', '.json'];
+// Text and code shrink, and so do the content parts a little (their font and skeleton files);
+// pictures and sounds are compressed already. The parts are most of the bytes: brotli's top
+// quality would take minutes on them for a few per cent.
+const COMPRESSIBLE = { '.html': 11, '.js': 11, '.wasm': 11, '.webmanifest': 11, '.json': 11, '.bin': 9 };
 
 const manifest = JSON.parse(readFileSync(path.join(here, 'manifest.webmanifest'), 'utf8'));
 mkdirSync(path.join(pageDir, 'icons'), { recursive: true });
@@ -44,10 +46,11 @@ writeFileSync(path.join(pageDir, 'sw.js'), worker);
 for (const file of [...files, 'sw.js']) {
   const full = path.join(pageDir, file);
   for (const old of [full + '.br', full + '.gz']) rmSync(old, { force: true });
-  if (!COMPRESSIBLE.includes(path.extname(file))) continue;
+  const quality = COMPRESSIBLE[path.extname(file)];
+  if (!quality) continue;
   const bytes = readFileSync(full);
   writeFileSync(full + '.br', brotliCompressSync(bytes, {
-    params: { [constants.BROTLI_PARAM_QUALITY]: bytes.length > 8 << 20 ? 5 : 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+    params: { [constants.BROTLI_PARAM_QUALITY]: quality, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
   }));
   writeFileSync(full + '.gz', gzipSync(bytes, { level: 9 }));
 }

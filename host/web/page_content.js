@@ -4,7 +4,7 @@
 // go, so the game never sees half of one. A level chosen before its part is here asks for it to
 // come next (zanthorelFetchFirst) and waits for it (zanthorelHasPart) behind the game's waiting
 // screen. A failed fetch is tried again a little later, and again, for as long as the page is
-// open.
+// open. Once every part is here the page is told (onContentComplete).
 Module.preRun = (Module.preRun || []).concat(function() {
   const ROOT = '/content';
   const RETRY_MS = [1000, 2000, 5000, 10000, 30000];
@@ -34,7 +34,10 @@ Module.preRun = (Module.preRun || []).concat(function() {
   // Later parts, one at a time, each tried until it arrives.
   function fetchRest(attempt) {
     const part = queue.find(function(p) { return !here.has(p.name); });
-    if (!part) return;
+    if (!part) {
+      if (Module.onContentComplete) Module.onContentComplete();
+      return;
+    }
     fetchPart(part).then(function() { fetchRest(0); }, function(error) {
       console.warn('zanthorel: ' + part.name + ' did not arrive (' + error.message + '); trying again');
       setTimeout(function() { fetchRest(attempt + 1); }, RETRY_MS[Math.min(attempt, RETRY_MS.length - 1)]);

@@ -33,7 +33,7 @@ export function parseTraceLine(text) {
 }
 
 // One page of the game in a fresh headless Chromium, with its trace as it arrives.
-async function openGame(query) {
+export async function openGame(query) {
   const server = await startServer({ root: pageDir, host: '127.0.0.1', port: 0 });
   const profile = mkdtempSync(path.join(tmpdir(), 'zanthorel-chromium-'));
   const args = [
