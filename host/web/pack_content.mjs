@@ -66,7 +66,13 @@ const source = new Map(names.map((name, i) => [name, paths[i]]));
 
 const levelParts = JSON.parse(readFileSync(partsFile, 'utf8'));
 const owner = new Map();
-for (const part of levelParts) for (const s of part.stems) owner.set(s, part.name);
+for (const part of levelParts)
+  for (const s of part.stems) {
+    // A level's part must hold all of its own files: one file in two parts would be missing
+    // from one of them.
+    if (owner.has(s)) throw new Error(`${s} is in both ${owner.get(s)} and ${part.name}`);
+    owner.set(s, part.name);
+  }
 const parts = [{ name: 'start', files: [] }, ...levelParts.map((p) => ({ name: p.name, files: [] }))];
 const byName = new Map(parts.map((p) => [p.name, p]));
 for (const name of names) byName.get(owner.get(stem(name)) ?? 'start').files.push(name);
