@@ -57,9 +57,13 @@ export function startServer({ root, host = '127.0.0.1', port = 0 }) {
     // The browser keeps the page's files and asks each time whether they changed: a new build
     // is seen at once, an unchanged file is not sent again (the service worker keeps the page
     // for offline play on top of this).
+    // The tag tells apart two versions of a file made within the same second, which the
+    // modification date alone (whole seconds) does not.
     const lastModified = info.mtime.toUTCString();
-    const headers = { 'Last-Modified': lastModified, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
-    if (request.headers['if-modified-since'] === lastModified) {
+    const tag = `"${info.size.toString(16)}-${Math.round(info.mtimeMs * 1000).toString(16)}"`;
+    const headers = { 'Last-Modified': lastModified, ETag: tag, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+    const asked = request.headers['if-none-match'];
+    if (asked !== undefined ? asked === tag : request.headers['if-modified-since'] === lastModified) {
       response.writeHead(304, headers).end();
       return;
     }

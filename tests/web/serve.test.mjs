@@ -1,6 +1,6 @@
 // The page's file server: right types for the browser, nothing outside its folder.
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -77,6 +77,16 @@ describe('web: the page server', () => {
     const again = await fetch(base + '/index.wasm', { headers: { 'If-Modified-Since': since } });
     assert.equal(again.status, 304);
     assert.equal((await again.arrayBuffer()).byteLength, 0);
+
+    // A new version within the same second is told by its tag.
+    const tag = first.headers.get('etag');
+    assert.equal((await fetch(base + '/index.wasm', { headers: { 'If-None-Match': tag } })).status, 304);
+    const file = path.join(root, 'index.wasm');
+    writeFileSync(file, Buffer.from([0, 0x61, 0x73, 0x6e])); // the same size
+    utimesSync(file, new Date(since), new Date(Date.parse(since) + 300));
+    const changed = await fetch(base + '/index.wasm', { headers: { 'If-None-Match': tag, 'If-Modified-Since': since } });
+    assert.equal(changed.status, 200);
+    assert.deepEqual([...Buffer.from(await changed.arrayBuffer())], [0, 0x61, 0x73, 0x6e]);
   });
 
   test('web.serve_sends_the_compressed_copy_the_browser_accepts', async () => {
