@@ -36,6 +36,10 @@ std::span<const int> buttonLevels(Category category) {
     return category == Category::Fruit ? fruitButtonLevels() : vegetableButtonLevels();
 }
 
+int levelButtonPages(Category category) {
+    return (static_cast<int>(buttonLevels(category).size()) + kLevelButtonsPerPage - 1) / kLevelButtonsPerPage;
+}
+
 int buttonOfLevel(Category category, int level) {
     const std::span<const int> levels = buttonLevels(category);
     const auto found = std::find(levels.begin(), levels.end(), level);

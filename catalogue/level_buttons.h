@@ -9,6 +9,11 @@
 
 namespace zanthorel {
 
+inline constexpr int kLevelButtonsPerPage = 10; // two rows of five
+
+// The number of selection pages the category's buttons fill.
+int levelButtonPages(Category category);
+
 std::span<const int> fruitButtonLevels();     // 46 buttons
 std::span<const int> vegetableButtonLevels(); // 39 buttons
 std::span<const int> buttonLevels(Category category);

@@ -33,7 +33,7 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::close() {
-    if (app_ && keepState_) storeKeptState();
+    if (app_ && kept_) storeKeptState(*kept_);
     app_.reset();
     if (engineStarted_) ze::shutdownEngine();
     engineStarted_ = false;
@@ -66,12 +66,12 @@ bool GameSession::start(ze::EngineConfig config) {
     std::function<void()> leaveGame;
     if (leaveOnHomeBack_) leaveGame = [this] { quit(); };
     app_ = createHostApplication(options_, std::move(leaveGame));
-    if (keepState_) restoreKeptState();
+    if (kept_) restoreKeptState(*kept_);
     if (!app_ || !app_->applicationDidFinishLaunching()) {
         ze::log("The application did not start");
         return false;
     }
-    if (keepState_) applyKeptState();
+    if (kept_) applyKeptState(*kept_);
     return true;
 }
 
@@ -115,7 +115,7 @@ bool GameSession::frame(float dt) {
     if (quit_ || (endTime_ && now + kTimeTolerance >= *endTime_)) return false;
     ze::Director& director = ze::director();
     director.update(dt);
-    if (keepState_) storeKeptState();
+    if (kept_) storeKeptState(*kept_);
     if (drawing_ == Drawing::OnlyScreenshots) return true;
     director.draw();
     if (drawing_ == Drawing::EveryFrameFinished && director.renderer()) director.renderer()->finish();
@@ -174,7 +174,7 @@ void GameSession::pause(PauseReason reason) {
     if (!pauseReasons_.add(reason) || !app_) return;
     app_->applicationDidEnterBackground();
     // A system may end an app in the background without a word.
-    if (keepState_) storeKeptState();
+    if (kept_) storeKeptState(*kept_);
 }
 
 void GameSession::resume(PauseReason reason) {

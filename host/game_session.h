@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/cli_options.h"
+#include "host/kept_state.h"
 #include "host/pause_reasons.h"
 #include "host/script.h"
 #include "host/trace_file.h"
@@ -55,7 +56,7 @@ public:
     // The window and browser hosts: the sound switch and the like are restored at the start and
     // stored as they change (host/kept_state.h). Headless runs leave them out, so a run depends
     // on its command line alone. Call before start().
-    void keepStateBetweenRuns() { keepState_ = true; }
+    void keepStateBetweenRuns(KeptState kept = KeptState::SoundSwitch) { kept_ = kept; }
     // The window host: the back key on the home screen ends the run, as a phone's back key leaves
     // an app from its first screen. Call before start().
     void leaveOnHomeBackKey() { leaveOnHomeBack_ = true; }
@@ -83,7 +84,7 @@ private:
     bool quit_ = false;
     bool closed_ = false;
     std::optional<double> endTime_;
-    bool keepState_ = false;
+    std::optional<KeptState> kept_;
     bool leaveOnHomeBack_ = false;
     Drawing drawing_ = Drawing::Window;
 };

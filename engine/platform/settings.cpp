@@ -17,6 +17,7 @@ struct Store {
     nlohmann::json values = nlohmann::json::object();
     bool loaded = false;
     bool dirty = false;
+    unsigned writes = 0;
 };
 
 Store& store() {
@@ -105,7 +106,12 @@ bool UserDefault::flush() {
         return false;
     }
     s.dirty = false;
+    ++s.writes;
     return true;
+}
+
+unsigned UserDefault::writeCount() const {
+    return store().writes;
 }
 
 void UserDefault::reload() {

@@ -21,6 +21,9 @@ public:
     bool flush();
     // Forgets the values in memory; the next access reads the file again.
     void reload();
+    // How many times the file has been written in this process: a host that mirrors the file
+    // elsewhere (the browser's storage) copies it when this changes.
+    unsigned writeCount() const;
     static const char* fileName() { return "UserDefault.json"; }
 };
 

@@ -54,8 +54,7 @@ void LevelSelectionScreen::build() {
         "loadFullAd", [this] { loadFullAd(); }, kAdDelay);
     setKeypadEnabled(true);
 
-    const int pageCount =
-        (static_cast<int>(style_.buttonLevels().size()) + kButtonsPerPage - 1) / kButtonsPerPage;
+    const int pageCount = levelButtonPages(style_.category);
     if (*style_.rememberedPage != 0) {
         Which_Page = *style_.rememberedPage;
         setTouchOn();

@@ -10,6 +10,7 @@
 // the LevelSelectionStyle. A category's screen is a subclass that passes its
 // style; its class name is what the trace shows.
 
+#include "catalogue/level_buttons.h"
 #include "game/selection/level_selection_style.h"
 #include "game/selection/xt_layer.h"
 
@@ -32,7 +33,7 @@ public:
     using XTLayer::xtTouchesEnded;
     using XTLayer::xtTouchesMoved;
 
-    static constexpr int kButtonsPerPage = 10; // two rows of five
+    static constexpr int kButtonsPerPage = kLevelButtonsPerPage;
     static constexpr int kLevelTagBase = 500;  // a button's tag is 500 + its level
 
     // Switches the screen's own touch handling on (the pager takes touches on its own).

@@ -76,9 +76,9 @@ void GameHost::launch(int width, int height) {
     }
     setPlatformBridge(&bridge_);
     app_ = createApplication({});
-    host::restoreKeptState();
+    host::restoreKeptState(host::KeptState::SoundSwitch);
     if (!app_->applicationDidFinishLaunching()) ze::log("Native init: the game did not launch");
-    host::applyKeptState();
+    host::applyKeptState(host::KeptState::SoundSwitch);
 }
 
 void GameHost::reloadGraphics(int width, int height) {
@@ -108,14 +108,14 @@ void GameHost::frame(float seconds) {
     // After a stall (the activity paused, a slow frame) the game goes on from where it was
     // instead of racing through the missed time, as in the window host.
     ze::director().step(std::min(seconds, kMaxFrameSeconds));
-    host::storeKeptState();
+    host::storeKeptState(host::KeptState::SoundSwitch);
 }
 
 void GameHost::enterBackground() {
     if (!isLaunched()) return;
     app_->applicationDidEnterBackground();
     // A phone may end an app in the background without a word.
-    host::storeKeptState();
+    host::storeKeptState(host::KeptState::SoundSwitch);
 }
 
 void GameHost::enterForeground() {
@@ -124,7 +124,7 @@ void GameHost::enterForeground() {
 
 void GameHost::shutdown() {
     if (!isLaunched()) return;
-    host::storeKeptState();
+    host::storeKeptState(host::KeptState::SoundSwitch);
     app_.reset();
     setPlatformBridge(nullptr);
     ze::shutdownEngine();

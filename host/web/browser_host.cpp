@@ -4,11 +4,14 @@
 #include "host/run_modes.h"
 #include "host/sdl_event_pump.h"
 #include "host/web/browser_bridge.h"
+#include "host/web/browser_content_gate.h"
 #include "host/web/frame_clock.h"
+#include "host/web/settings_mirror.h"
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_queue.h"
+#include "engine/platform/content_gate.h"
 #include "engine/platform/log.h"
 
 #include <SDL.h>
@@ -20,7 +23,8 @@
 namespace zanthorel::host {
 namespace {
 
-// The page's files: the packed content and a writable folder in memory.
+// The page's files: the content, fetched in parts (page_content.js), and a writable folder that
+// the page keeps in IndexedDB (page_storage.js).
 constexpr const char* kContentDir = "/content";
 constexpr const char* kDataDir = "/data";
 // Trace lines go to the page's console, one console line per trace line.
@@ -30,7 +34,9 @@ struct BrowserRun {
     SDL_Window* window = nullptr;
     std::unique_ptr<GameSession> session;
     BrowserBridge bridge;
+    BrowserContentGate content;
     FrameClock clock;
+    SettingsMirror settings;
     bool firstFrameReported = false;
 };
 
@@ -52,6 +58,7 @@ void browserFrame(void* data) {
             return;
         }
     }
+    if (steps > 0) run.settings.afterFrame();
     if (steps > 0 && !run.firstFrameReported) {
         run.firstFrameReported = true;
         zanthorel_first_frame();
@@ -80,8 +87,11 @@ int runBrowser(const CliOptions& given) {
         std::fprintf(stderr, "zanthorel: cannot use the canvas (%s)\n", SDL_GetError());
         return kExitNoWindow;
     }
+    // Levels whose files have not arrived yet wait for them.
+    ze::setContentGate(&run.content);
     run.session = std::make_unique<GameSession>(options);
-    run.session->keepStateBetweenRuns();
+    // The kept values are back before the first screen is built, which reads them.
+    run.session->keepStateBetweenRuns(KeptState::SoundSwitchAndProgress);
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::Window;
     config.window = run.window;

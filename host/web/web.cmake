@@ -4,8 +4,10 @@
 # and runs them).
 set(ZANTHOREL_WEB_PREFIX "" CACHE PATH "The cross-built SDL2 stack")
 set(ZANTHOREL_WEB_CONTENT "" CACHE PATH "The generated content folder to pack (the desktop build's build/content)")
-if(NOT IS_DIRECTORY "${ZANTHOREL_WEB_PREFIX}/lib" OR NOT IS_DIRECTORY "${ZANTHOREL_WEB_CONTENT}")
-  message(FATAL_ERROR "The browser build needs ZANTHOREL_WEB_PREFIX and ZANTHOREL_WEB_CONTENT; scripts/web sets both")
+set(ZANTHOREL_WEB_PARTS "" CACHE FILEPATH "The content's level parts as JSON (the desktop build's zc_web_parts prints them)")
+if(NOT IS_DIRECTORY "${ZANTHOREL_WEB_PREFIX}/lib" OR NOT IS_DIRECTORY "${ZANTHOREL_WEB_CONTENT}"
+   OR NOT EXISTS "${ZANTHOREL_WEB_PARTS}")
+  message(FATAL_ERROR "The browser build needs ZANTHOREL_WEB_PREFIX, ZANTHOREL_WEB_CONTENT and ZANTHOREL_WEB_PARTS; scripts/web sets them")
 endif()
 # First: emscripten's own sysroot has an SDL2 config too, which would bring its downloaded port.
 list(PREPEND CMAKE_PREFIX_PATH "${ZANTHOREL_WEB_PREFIX}")

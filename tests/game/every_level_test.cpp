@@ -2,9 +2,13 @@
 // played from the split to the spoken name on the generated content: its
 // pictures, character and catalogue numbers must fit together so that each
 // part can be picked where it lies, snaps onto its home, and the finished
-// character answers a tap at the hint point.
+// character answers a tap at the hint point. Each level plays on the content
+// the browser has before any level's part arrives plus its own part alone
+// (catalogue/content_parts.h): a file it reads from another level's part
+// would be missing there.
 #include "game_fixture.h"
 
+#include "catalogue/content_parts.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
 #include "catalogue/resource_name.h"
@@ -12,7 +16,12 @@
 #include "game/play/play_area.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
 #include <string>
+
+#include <unistd.h>
 
 namespace game_test {
 namespace {
@@ -47,12 +56,42 @@ std::vector<LevelCase> everyLevel() {
     return cases;
 }
 
+namespace fs = std::filesystem;
+
+// A content folder of links to the generated files that no level's part holds and to those of
+// `own`'s part.
+class PartedContent {
+public:
+    explicit PartedContent(const std::string& own) {
+        static int made = 0;
+        dir_ = fs::temp_directory_path() / ("zanthorel-parted-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        fs::create_directories(dir_);
+        std::set<std::string> others;
+        std::set<std::string> mine;
+        for (const zanthorel::ContentPart& part : zanthorel::levelParts())
+            (part.name == own ? mine : others).insert(part.stems.begin(), part.stems.end());
+        EXPECT_FALSE(mine.empty()) << own << " has a part";
+        for (const fs::directory_entry& entry : fs::directory_iterator(ZANTHOREL_CONTENT_DIR)) {
+            const std::string stem = entry.path().stem().string();
+            if (others.count(stem) && !mine.count(stem)) continue;
+            fs::create_symlink(entry.path(), dir_ / entry.path().filename());
+        }
+    }
+    ~PartedContent() { fs::remove_all(dir_); }
+    std::string dir() const { return dir_.string(); }
+
+private:
+    fs::path dir_;
+};
+
 class EveryLevel : public PlayAreaTest, public testing::WithParamInterface<LevelCase> {
 protected:
     void SetUp() override {
         PlayAreaTest::SetUp();
-        contentDir_ = ZANTHOREL_CONTENT_DIR;
+        content_ = std::make_unique<PartedContent>(zanthorel::levelPartName(GetParam().category, GetParam().level));
+        contentDir_ = content_->dir();
     }
+    std::unique_ptr<PartedContent> content_;
     // Log lines other than the touch points and the language index: a file
     // that failed to load says so here.
     std::vector<std::string> unexpectedLogs() const {

@@ -33,7 +33,7 @@ export function parseTraceLine(text) {
 }
 
 // One page of the game in a fresh headless Chromium, with its trace as it arrives.
-async function openGame(query) {
+export async function openGame(query) {
   const server = await startServer({ root: pageDir, host: '127.0.0.1', port: 0 });
   const profile = mkdtempSync(path.join(tmpdir(), 'zanthorel-chromium-'));
   const args = [
@@ -55,7 +55,9 @@ async function openGame(query) {
   const trace = [];
   const waiters = new Set();
   const errors = [];
+  const warnings = [];
   page.on('console', (message) => {
+    if (message.type() === 'warn') warnings.push(message.text());
     const line = message.type() === 'log' ? parseTraceLine(message.text()) : null;
     if (!line) return;
     trace.push(line);
@@ -63,9 +65,19 @@ async function openGame(query) {
   });
   page.on('pageerror', (error) => errors.push(error.message));
 
+  const { port } = server.address();
   const game = {
-    browser, page, trace, errors,
-    url: `http://127.0.0.1:${server.address().port}/${query ? '?' + query : ''}`,
+    browser, page, server, trace, errors, warnings,
+    url: `http://127.0.0.1:${port}/${query ? '?' + query : ''}`,
+    // The page's address with other arguments.
+    urlWith(otherQuery) {
+      return `http://127.0.0.1:${port}/${otherQuery ? '?' + otherQuery : ''}`;
+    },
+    // Takes the page's server away, as a phone without network sees it.
+    goOffline() {
+      server.close();
+      server.closeAllConnections();
+    },
     // Resolves with the first trace line (from index `from` on) that fits.
     waitForTrace(test, { from = 0, timeout = 30000 } = {}) {
       return new Promise((resolve, reject) => {
@@ -86,6 +98,11 @@ async function openGame(query) {
         check();
       });
     },
+    // The next screen (from trace index `from` on), past the waiting screen that stands in for a
+    // level whose files are still on their way.
+    waitForScene({ from = 0, timeout = 30000 } = {}) {
+      return game.waitForTrace((l) => l.kind === 'scene' && l.details !== 'WaitingScreen', { from, timeout });
+    },
     // Waits until the game's clock (the trace's time) has reached `seconds`.
     waitForGameTime(seconds, timeout = 30000) {
       return page.waitForFunction((t) => Module._zanthorel_game_time() >= t, { polling: 'raf', timeout }, seconds);
@@ -103,16 +120,24 @@ async function openGame(query) {
 }
 
 // Loads the page and waits for its first frame; returns the time from navigation to it in ms.
-async function startGame(game) {
-  await game.page.goto(game.url, { waitUntil: 'load' });
+export async function startGame(game, url = game.url) {
+  await game.page.goto(url, { waitUntil: 'load' });
   await game.page.waitForFunction(() => window.zanthorelFirstFrameMs !== undefined, { timeout: 60000 });
   return game.page.evaluate(() => window.zanthorelFirstFrameMs);
 }
 
-// Opens the page with `query`, waits for its first frame and for its first scene.
-export async function openStartedGame(query) {
+// Opens the page with `query`, waits for its first frame and for its first screen.
+// A page that never starts closes its browser, so that the test fails instead of waiting on it.
+// `beforeLoad(page)` can prepare the page before the game's files load.
+export async function openStartedGame(query, { beforeLoad } = {}) {
   const game = await openGame(query);
-  const firstFrameMs = await startGame(game);
-  const firstScene = await game.waitForTrace((l) => l.kind === 'scene');
-  return { game, firstFrameMs, firstScene };
+  try {
+    if (beforeLoad) await beforeLoad(game.page);
+    const firstFrameMs = await startGame(game);
+    const firstScene = await game.waitForScene();
+    return { game, firstFrameMs, firstScene };
+  } catch (error) {
+    await game.close();
+    throw error;
+  }
 }

@@ -1,5 +1,6 @@
 // A small static file server for the browser build: the page, its script, its WebAssembly and
-// its packed content, with the types browsers insist on. Used by scripts/web and by the test.
+// its packed content, with the types browsers insist on, and the build's compressed copy of a
+// file (name.br, name.gz) to a browser that accepts it. Used by scripts/web and by the test.
 //
 //   node tests/web/serve.mjs --root build-web/game/page --host 127.0.0.1 --port 8080
 import { createServer } from 'node:http';
@@ -8,13 +9,28 @@ import { stat } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const TYPES = {
+export const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
+
+// The compressed copies the build writes, best first.
+const ENCODINGS = [['br', '.br'], ['gzip', '.gz']];
+
+// The encodings an Accept-Encoding header allows ("gzip, deflate, br;q=0.5"; q=0 refuses one).
+export function acceptedEncodings(header = '') {
+  const accepted = new Set();
+  for (const part of header.split(',')) {
+    const [name, ...params] = part.trim().toLowerCase().split(';');
+    const q = params.map((p) => /^\s*q=([\d.]+)\s*$/.exec(p)).find(Boolean);
+    if (name.trim() && !(q && Number(q[1]) === 0)) accepted.add(name.trim());
+  }
+  return accepted;
+}
 
 // The file under `root` that a request path names, or null when it would leave `root`.
 export function resolveRequest(root, requestUrl) {
@@ -39,20 +55,37 @@ export function startServer({ root, host = '127.0.0.1', port = 0 }) {
       return;
     }
     // The browser keeps the page's files and asks each time whether they changed: a new build
-    // is seen at once, an unchanged 40 MiB content package is not sent again.
+    // is seen at once, an unchanged file is not sent again (the service worker keeps the page
+    // for offline play on top of this).
+    // The tag tells apart two versions of a file made within the same second, which the
+    // modification date alone (whole seconds) does not.
     const lastModified = info.mtime.toUTCString();
-    if (request.headers['if-modified-since'] === lastModified) {
-      response.writeHead(304, { 'Last-Modified': lastModified, 'Cache-Control': 'no-cache' }).end();
+    const tag = `"${info.size.toString(16)}-${Math.round(info.mtimeMs * 1000).toString(16)}"`;
+    const headers = { 'Last-Modified': lastModified, ETag: tag, 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+    const asked = request.headers['if-none-match'];
+    if (asked !== undefined ? asked === tag : request.headers['if-modified-since'] === lastModified) {
+      response.writeHead(304, headers).end();
       return;
     }
+    let sent = file;
+    let size = info.size;
+    const accepted = acceptedEncodings(request.headers['accept-encoding']);
+    for (const [encoding, suffix] of ENCODINGS) {
+      if (!accepted.has(encoding)) continue;
+      const copy = await stat(file + suffix).catch(() => null);
+      if (!copy?.isFile()) continue;
+      sent = file + suffix;
+      size = copy.size;
+      headers['Content-Encoding'] = encoding;
+      break;
+    }
     response.writeHead(200, {
+      ...headers,
       'Content-Type': TYPES[path.extname(file)] ?? 'application/octet-stream',
-      'Content-Length': info.size,
-      'Last-Modified': lastModified,
-      'Cache-Control': 'no-cache',
+      'Content-Length': size,
     });
     if (request.method === 'HEAD') response.end();
-    else createReadStream(file).pipe(response);
+    else createReadStream(sent).pipe(response);
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
