@@ -35,12 +35,15 @@ function pageFiles(dir, prefix = '') {
   }).sort();
 }
 const files = pageFiles(pageDir);
+const sha256 = (file) => createHash('sha256').update(readFileSync(path.join(pageDir, file))).digest('hex');
 const hash = createHash('sha256');
 for (const file of files) hash.update(file).update(readFileSync(path.join(pageDir, file)));
 const version = hash.digest('hex').slice(0, 16);
+// The page itself is kept as './', the address it is opened by.
+const kept = files.map((file) => [file === 'index.html' ? './' : file, sha256(file)]);
 const worker = readFileSync(path.join(here, 'service_worker.js'), 'utf8')
   .replace('@VERSION@', version)
-  .replace('@FILES@', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html')]));
+  .replace('@FILES@', JSON.stringify(kept));
 writeFileSync(path.join(pageDir, 'sw.js'), worker);
 
 for (const file of [...files, 'sw.js']) {

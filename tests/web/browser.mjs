@@ -33,8 +33,9 @@ export function parseTraceLine(text) {
 }
 
 // One page of the game in a fresh headless Chromium, with its trace as it arrives.
-export async function openGame(query) {
-  const server = await startServer({ root: pageDir, host: '127.0.0.1', port: 0 });
+// `root`: the folder served as the page, the build's own by default.
+export async function openGame(query, { root = pageDir } = {}) {
+  const server = await startServer({ root, host: '127.0.0.1', port: 0 });
   const profile = mkdtempSync(path.join(tmpdir(), 'zanthorel-chromium-'));
   const args = [
     '--disable-gpu', '--enable-unsafe-swiftshader',
@@ -128,9 +129,9 @@ export async function startGame(game, url = game.url) {
 
 // Opens the page with `query`, waits for its first frame and for its first screen.
 // A page that never starts closes its browser, so that the test fails instead of waiting on it.
-// `beforeLoad(page)` can prepare the page before the game's files load.
-export async function openStartedGame(query, { beforeLoad } = {}) {
-  const game = await openGame(query);
+// `beforeLoad(page)` can prepare the page before the game's files load; `root` is as for openGame.
+export async function openStartedGame(query, { beforeLoad, root } = {}) {
+  const game = await openGame(query, { root });
   try {
     if (beforeLoad) await beforeLoad(game.page);
     const firstFrameMs = await startGame(game);

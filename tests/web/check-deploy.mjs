@@ -38,7 +38,7 @@ export async function checkDeployment(base, pageDir) {
   const local = workerFiles(readFileSync(path.join(pageDir, 'sw.js'), 'utf8'));
   if (JSON.stringify(local) !== JSON.stringify(listed)) problems.push('sw.js: not the one of this build');
 
-  for (const name of ['sw.js', ...listed]) {
+  for (const [name, recorded] of [['sw.js', null], ...listed]) {
     const response = await get(name);
     if (!response) continue;
     if (!response.ok) {
@@ -47,7 +47,9 @@ export async function checkDeployment(base, pageDir) {
     }
     const file = name === './' ? 'index.html' : name;
     const bytes = Buffer.from(await response.arrayBuffer());
-    if (sha(bytes) !== sha(readFileSync(path.join(pageDir, file)))) problems.push(`${name}: not the same bytes as the build's`);
+    const built = sha(readFileSync(path.join(pageDir, file)));
+    if (sha(bytes) !== built) problems.push(`${name}: not the same bytes as the build's`);
+    else if (recorded && recorded !== built) problems.push(`${name}: sw.js records another SHA-256 for it`);
     const type = TYPES[path.extname(file)];
     const sent = response.headers.get('content-type') ?? '';
     if (type && sent.split(';')[0].trim() !== type.split(';')[0]) problems.push(`${name}: sent as "${sent}", not ${type.split(';')[0]}`);

@@ -1,8 +1,11 @@
 // The page as an installed app: Chromium finds nothing missing for installing it, and after the
 // first visit a second one starts and plays with the page's server gone.
 import assert from 'node:assert/strict';
+import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { openStartedGame, startGame } from './browser.mjs';
+import { openStartedGame, pageDir, startGame } from './browser.mjs';
 
 // Waits until the page's service worker is active, which it is once it has kept every file of
 // the build; fails after a while when there is none.
@@ -40,6 +43,39 @@ describe('web: installable, and offline after one visit', () => {
       const since = game.trace.slice(from);
       assert.deepEqual(since.filter((l) => l.kind === 'log' && !/^(ccp\(|Lan : |waiting: )/.test(l.details)), [], query);
     }
+    assert.deepEqual(game.errors, []);
+  });
+});
+
+describe('web: a page whose files are of two builds', () => {
+  test('web.the_worker_keeps_no_set_that_mixes_two_builds', async (t) => {
+    // As if a new build's icon had been deployed while the first visit's worker fetched its set.
+    const copy = mkdtempSync(path.join(tmpdir(), 'zanthorel-mixed-'));
+    t.after(() => rmSync(copy, { recursive: true, force: true }));
+    cpSync(pageDir, copy, { recursive: true });
+    appendFileSync(path.join(copy, 'icons/zanthorel-icon-128.png'), 'of another build');
+    const { game } = await openStartedGame('scene=PlayArea&level=1&seed=1', { root: copy });
+    t.after(() => game.close());
+    // The worker is registered once the page has all its content; its install then fails.
+    const outcome = await game.page.evaluate(() => new Promise((resolve) => {
+      const settle = (worker) => {
+        if (!worker) return resolve('no worker');
+        const check = () => {
+          if (worker.state === 'redundant' || worker.state === 'activated') resolve(worker.state);
+        };
+        worker.addEventListener('statechange', check);
+        check();
+      };
+      const look = async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        if (!registration) return setTimeout(look, 100);
+        settle(registration.installing || registration.waiting || registration.active);
+      };
+      look();
+      setTimeout(() => resolve('undecided'), 30000);
+    }));
+    assert.equal(outcome, 'redundant');
+    assert.deepEqual(await game.page.evaluate(() => caches.keys()), []);
     assert.deepEqual(game.errors, []);
   });
 });
