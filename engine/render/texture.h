@@ -40,6 +40,10 @@ public:
     void setMesh(std::shared_ptr<const PictureMesh> mesh) { mesh_ = std::move(mesh); }
     const PictureMesh* getMesh() const { return mesh_.get(); }
 
+    // Counts pictures made, freed or changed: a frame drawn after a change may look different
+    // even with the same commands.
+    static unsigned changes();
+
     // Called by the Renderer: textures of a destroyed renderer are already gone with it.
     static void rendererCreated();
     static void rendererDestroyed();
