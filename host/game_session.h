@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/cli_options.h"
+#include "host/frame_stats.h"
 #include "host/pause_reasons.h"
 #include "host/script.h"
 #include "host/trace_file.h"
@@ -41,7 +42,8 @@ public:
     enum class Drawing { Window, OnlyScreenshots, EveryFrameFinished };
     void setDrawing(Drawing drawing) { drawing_ = drawing; }
 
-    // Ends the run: releases the application, shuts the engine down and closes the trace.
+    // Ends the run: writes the frame figures (--frame-stats), releases the application, shuts
+    // the engine down and closes the trace.
     // False, with a message on stderr, when a trace was asked for and not all of it could be
     // written (the run must then not report success). The destructor does the same quietly.
     bool close();
@@ -59,6 +61,7 @@ private:
     void apply(const ScriptEvent& event);
     void saveShot(const std::string& name);
     void loadScript();
+    void step(float dt);
 
     CliOptions options_;
     TraceFile trace_;
@@ -71,6 +74,7 @@ private:
     bool closed_ = false;
     std::optional<double> endTime_;
     Drawing drawing_ = Drawing::Window;
+    FrameStats frameStats_;
 };
 
 } // namespace zanthorel::host
