@@ -2,6 +2,7 @@
 
 #include "engine/render/picture_mesh.h"
 #include "engine/render/texture.h"
+#include "engine/render/visible_bands.h"
 
 #include <SDL_render.h>
 
@@ -47,6 +48,10 @@ bool isPixelForPixelBackground(const Texture& texture, const Rect& rect, const A
     return covered.getMinX() + border <= 0 && covered.getMinY() + border <= 0 &&
            covered.getMaxX() - border >= target.width && covered.getMaxY() - border >= target.height;
 }
+
+// Banding pays for its extra draw calls on large pictures that it cuts down by a tenth or more.
+constexpr float kMinBandedArea = 128 * 128;
+constexpr float kMaxBandedShare = 0.9f;
 
 // Batches go to SDL as they are: our vertex has SDL's layout.
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, position) == offsetof(SDL_Vertex, position) &&
@@ -115,6 +120,7 @@ void Renderer::clear(Color4B color) {
 
 void Renderer::setClipRect(const SDL_Rect* rect) {
     flush();
+    clipped_ = rect != nullptr;
     Command command{.kind = Command::Kind::Clip};
     if (rect) {
         command.clipped = true;
@@ -230,8 +236,43 @@ void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& 
     // the whole rectangle, the plain way of drawing it.
     if (texture && texture->getMesh() && drawsTightMeshes() && uv == Rect(0, 0, 1, 1))
         appendMesh(*texture->getMesh(), *texture, rect, transform, color, flipX);
-    else
+    else if (!texture || uv != Rect(0, 0, 1, 1) || !drawInVisibleBands(*texture, rect, transform, color, flipX))
         appendQuad(rect, transform, color, uv, flipX);
+}
+
+bool Renderer::drawInVisibleBands(const Texture& texture, const Rect& rect, const Affine& transform, Color4B color,
+                                  bool flipX) {
+    // Too small to gain, the plain way of drawing, inside a clip of its own (a transition), or on
+    // SDL's software renderer, whose clipped triangles are not checked to keep their pixels.
+    const float area = std::abs(transform.a * transform.d - transform.b * transform.c) * rect.size.width * rect.size.height;
+    if (texture.getVisibleRuns().empty() || area < kMinBandedArea || recording_ || clipped_ ||
+        !exactSubPictures_)
+        return false;
+    const auto w = static_cast<float>(texture.getWidth()), h = static_cast<float>(texture.getHeight());
+    const float across = (flipX ? -1 : 1) * rect.size.width / w;
+    const Affine texelToNode{across, 0, 0, -rect.size.height / h, flipX ? rect.getMaxX() : rect.getMinX(), rect.getMaxY()};
+    const Size target = getTargetSize();
+    const std::vector<PixelRect> bands = clipBands(texture.getVisibleRuns(), transform * texelToNode, target);
+    const Vec2 quad[4] = {transform.apply(Vec2(rect.getMinX(), rect.getMinY())),
+                          transform.apply(Vec2(rect.getMaxX(), rect.getMinY())),
+                          transform.apply(Vec2(rect.getMaxX(), rect.getMaxY())),
+                          transform.apply(Vec2(rect.getMinX(), rect.getMaxY()))};
+    // Only what lands on the target is shaded either way.
+    const float onTarget =
+        areaWithin(quad, PixelRect{0, 0, static_cast<int>(target.width), static_cast<int>(target.height)});
+    float shaded = 0;
+    for (const PixelRect& band : bands)
+        shaded += areaWithin(quad, band);
+    if (shaded > kMaxBandedShare * onTarget) return false;
+    // The same two triangles once per band: each pixel is shaded by one band at most.
+    flush();
+    for (const PixelRect& band : bands) {
+        const SDL_Rect clip{band.x, band.y, band.w, band.h};
+        setClipRect(&clip);
+        appendQuad(rect, transform, color, Rect(0, 0, 1, 1), flipX);
+    }
+    setClipRect(nullptr);
+    return true;
 }
 
 void Renderer::appendMesh(const PictureMesh& mesh, const Texture& texture, const Rect& rect, const Affine& transform,

@@ -126,6 +126,11 @@ private:
     void run(const Command& command, const Vertex* vertices, const int* indices);
     void prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest = false);
     void appendQuad(const Rect& rect, const Affine& transform, Color4B color, Rect uv, bool flipX);
+    // A turned or scaled picture with transparent parts, drawn only over the bands of target
+    // rows its visible parts reach (engine/render/visible_bands.h); false when that gains
+    // nothing and the quad is to be drawn as it is. The batch is prepared.
+    bool drawInVisibleBands(const Texture& texture, const Rect& rect, const Affine& transform, Color4B color,
+                            bool flipX);
     void appendMesh(const PictureMesh& mesh, const Texture& texture, const Rect& rect, const Affine& transform,
                     Color4B color, bool flipX);
 
@@ -141,6 +146,7 @@ private:
     bool batchNearest_ = false; // a smooth picture drawn pixel for pixel, sampled without filtering
     int drawCalls_ = 0;
     std::vector<RecordedBatch>* recording_ = nullptr;
+    bool clipped_ = false; // a clip rectangle is set
     bool inFrame_ = false;
     bool skipsUnchanged_ = true;
     Frame frame_; // being made

@@ -69,6 +69,8 @@ std::shared_ptr<Texture> Texture::createFromSurface(SDL_Surface* surface, std::s
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto made = std::make_shared<Texture>(texture, surface->w, surface->h, std::move(name));
     made->opaqueInset_ = opaqueInset(surface);
+    // A background's border is drawn outside the target; only pictures with holes gain.
+    if (made->opaqueInset_ < 0) made->visibleRuns_ = visibleRuns(surface);
     return made;
 }
 
