@@ -197,7 +197,7 @@ void Renderer::Frame::clear() {
 bool Renderer::Frame::operator==(const Frame& other) const {
     // Vertices compare as bytes: the same bytes draw the same pixels (and a NaN equals itself).
     return commands == other.commands && indices == other.indices && vertices.size() == other.vertices.size() &&
-           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+           (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
 }
 
 void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest) {
