@@ -126,7 +126,7 @@ private:
     void run(const Command& command, const Vertex* vertices, const int* indices);
     void prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest = false);
     void appendQuad(const Rect& rect, const Affine& transform, Color4B color, Rect uv, bool flipX);
-    // A turned or scaled picture with transparent parts, drawn only over the bands of target
+    // A large picture with transparent parts (turned, scaled or not), drawn only over the bands of target
     // rows its visible parts reach (engine/render/visible_bands.h); false when that gains
     // nothing and the quad is to be drawn as it is. The batch is prepared.
     bool drawInVisibleBands(const Texture& texture, const Rect& rect, const Affine& transform, Color4B color,

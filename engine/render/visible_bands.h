@@ -1,7 +1,7 @@
 #pragma once
 // What of a picture can show: the runs of its 16-texel cells that hold a texel that is not
-// fully transparent, and the clip rectangles, in bands of target rows, that a turned or scaled
-// drawing of it needs. A pixel outside those rectangles would only blend fully transparent
+// fully transparent, and the clip rectangles, in bands of target rows, that a drawing of it
+// (turned, scaled or not) needs. A pixel outside those rectangles would only blend fully transparent
 // texels (filtering included), which changes nothing, so the picture's two triangles drawn once
 // per rectangle give exactly the pixels of the whole quad while shading fewer of them.
 

@@ -1,4 +1,4 @@
-// A turned or scaled picture with transparent parts is drawn only over the bands of rows its
+// A large picture with transparent parts, turned or scaled, is drawn only over the bands of rows its
 // visible parts reach: the bands hold every pixel that could take anything from the picture,
 // and the drawing gives the same pixels as the whole quad.
 #include "engine_fixture.h"
