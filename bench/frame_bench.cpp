@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
     config.width = 1024;
     config.height = 768;
     if (!ze::initEngine(config)) return 1;
+    // Every draw is timed, also one that repeats the frame before.
+    ze::director().renderer()->setSkipsUnchangedFrames(false);
     ze::director().setDesignResolutionSize({1024, 768});
 
     bench::Pictures pictures = bench::makePictures();

@@ -97,6 +97,8 @@ bool printGameFrameRatios(const std::string& contentDir, int frames) {
     config.backend = ze::RenderBackend::OffscreenGL;
     config.contentDir = contentDir;
     if (!ze::initEngine(config)) return false;
+    // The frame is drawn again and again, each time in full.
+    renderer().setSkipsUnchangedFrames(false);
     zanthorel::LaunchOptions options;
     options.scene = "PlayArea";
     options.level = sevenPartLevel();

@@ -43,6 +43,7 @@ const Flag kFlags[] = {
     {"--fullscreen", &CliOptions::fullscreen},
     {"--headless", &CliOptions::headless},
     {"--draw-every-frame", &CliOptions::drawEveryFrame},
+    {"--draw-unchanged-frames", &CliOptions::drawUnchangedFrames},
     {"--hard", &CliOptions::hard},
     {"--help", &CliOptions::help},
     {"--version", &CliOptions::version},
@@ -78,6 +79,8 @@ const ValueOption kValueOptions[] = {
     {"--script", [](CliResult& r, const std::string& v) { return setText(&CliOptions::scriptFile, r, v); }},
     {"--trace", [](CliResult& r, const std::string& v) { return setText(&CliOptions::traceFile, r, v); }},
     {"--shots", [](CliResult& r, const std::string& v) { return setText(&CliOptions::shotsDir, r, v); }},
+    {"--frame-stats",
+     [](CliResult& r, const std::string& v) { return setText(&CliOptions::frameStatsFile, r, v); }},
     {"--data-dir", [](CliResult& r, const std::string& v) { return setText(&CliOptions::dataDir, r, v); }},
     {"--content-dir",
      [](CliResult& r, const std::string& v) { return setText(&CliOptions::contentDir, r, v); }},
@@ -127,10 +130,13 @@ const char* usageText() {
            "  --fullscreen        full-screen window\n"
            "  --headless          no display: offscreen renderer, fixed 1/60 s steps, no real time\n"
            "  --draw-every-frame  headless: draw every frame, not only the screenshots\n"
+           "  --draw-unchanged-frames  draw and present also a frame that would look like\n"
+           "                      the last one shown (for comparisons)\n"
            "  --seed N            seed of the game's random numbers\n"
            "  --script FILE       replay the input events of FILE (format: zanthorel(6))\n"
            "  --trace FILE        write what happens to FILE, one line per event\n"
            "  --shots DIR         folder for the script's screenshots (default: shots)\n"
+           "  --frame-stats FILE  write each screen's frame times to FILE at the end\n"
            "  --until SECONDS     stop after this many simulated seconds (at most 86400)\n"
            "  --data-dir DIR      writable folder for settings and saved pictures\n"
            "                      (default: ~/.local/share/zanthorel)\n"

@@ -15,6 +15,8 @@ struct CliOptions {
     bool fullscreen = false;
     bool headless = false;
     bool drawEveryFrame = false; // headless: draw and finish every frame, not only screenshots
+    bool drawUnchangedFrames = false; // also draw a frame that would look like the last one shown
+    std::string frameStatsFile;       // per screen frame figures, written at the end of the run
     unsigned seed = 0;
     bool seedGiven = false;
     std::string scriptFile;

@@ -6,11 +6,13 @@
 
 #include "engine/core/application.h"
 #include "engine/core/director.h"
+#include "engine/core/scene.h"
 #include "engine/input/input_queue.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,7 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::close() {
+    if (!options_.frameStatsFile.empty() && !closed_ && engineStarted_) frameStats_.write(options_.frameStatsFile);
     if (app_ && kept_) storeKeptState(*kept_);
     app_.reset();
     if (engineStarted_) ze::shutdownEngine();
@@ -60,6 +63,7 @@ bool GameSession::start(ze::EngineConfig config) {
     config.firstPictures = [this] { return firstScreenPictures(options_); };
     engineStarted_ = ze::initEngine(config);
     if (!engineStarted_) return false;
+    if (options_.drawUnchangedFrames) ze::director().renderer()->setSkipsUnchangedFrames(false);
     if (!options_.traceFile.empty() && !trace_.isOpen())
         ze::log("Trace: cannot write %s, running without a trace", options_.traceFile.c_str());
 
@@ -110,16 +114,27 @@ double GameSession::lastScriptTime() const {
 }
 
 bool GameSession::frame(float dt) {
+    const auto start = std::chrono::steady_clock::now();
     const double now = ze::director().getTotalTime();
     applyDueEvents(now);
     if (quit_ || (endTime_ && now + kTimeTolerance >= *endTime_)) return false;
+    step(dt);
+    if (options_.frameStatsFile.empty()) return true;
+    const ze::Director& director = ze::director();
+    const bool unchanged = drawing_ != Drawing::OnlyScreenshots && director.isAnimating() && !director.lastFrameShown();
+    const ze::Scene* scene = director.getRunningScene();
+    frameStats_.add(scene ? scene->traceName() : "none",
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), unchanged);
+    return true;
+}
+
+void GameSession::step(float dt) {
     ze::Director& director = ze::director();
     director.update(dt);
     if (kept_) storeKeptState(*kept_);
-    if (drawing_ == Drawing::OnlyScreenshots) return true;
+    if (drawing_ == Drawing::OnlyScreenshots) return;
     director.draw();
     if (drawing_ == Drawing::EveryFrameFinished && director.renderer()) director.renderer()->finish();
-    return true;
 }
 
 void GameSession::applyDueEvents(double now) {

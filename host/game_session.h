@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/cli_options.h"
+#include "host/frame_stats.h"
 #include "host/kept_state.h"
 #include "host/pause_reasons.h"
 #include "host/script.h"
@@ -48,7 +49,8 @@ public:
     enum class Drawing { Window, OnlyScreenshots, EveryFrameFinished };
     void setDrawing(Drawing drawing) { drawing_ = drawing; }
 
-    // Ends the run: releases the application, shuts the engine down and closes the trace.
+    // Ends the run: writes the frame figures (--frame-stats), releases the application, shuts
+    // the engine down and closes the trace.
     // False, with a message on stderr, when a trace was asked for and not all of it could be
     // written (the run must then not report success). The destructor does the same quietly.
     bool close();
@@ -73,6 +75,7 @@ private:
     void applyDueEvents(double now);
     void apply(const ScriptEvent& event);
     void saveShot(const std::string& name);
+    void step(float dt);
 
     CliOptions options_;
     TraceFile trace_;
@@ -87,6 +90,7 @@ private:
     std::optional<KeptState> kept_;
     bool leaveOnHomeBack_ = false;
     Drawing drawing_ = Drawing::Window;
+    FrameStats frameStats_;
 };
 
 } // namespace zanthorel::host

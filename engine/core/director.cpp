@@ -111,10 +111,12 @@ void Director::update(float dt) {
 }
 
 void Director::draw() {
+    lastFrameShown_ = false;
     if (!animating_ || !renderer_) return;
+    renderer_->beginFrame();
     renderer_->clear({0, 0, 0, 255});
     drawScenes(*renderer_);
-    renderer_->present();
+    lastFrameShown_ = renderer_->present();
 }
 
 void Director::step(float dt) {
@@ -136,6 +138,8 @@ void Director::stopAnimation() {
 
 void Director::startAnimation() {
     animating_ = true;
+    // Back from a pause (hidden, minimised): what the screen showed may be gone.
+    if (renderer_) renderer_->forgetShownFrame();
 }
 
 void Director::setFrameSize(Size pixels) {

@@ -56,7 +56,10 @@ public:
     void step(float dt);
     // The two halves of step(), for benchmarks.
     void update(float dt);
+    // A frame that would look like the last one shown is neither drawn nor presented.
     void draw();
+    // Whether the last draw() drew and presented a frame (false: unchanged, stopped or no renderer).
+    bool lastFrameShown() const { return lastFrameShown_; }
     // Stopped: step() only advances the clock; nothing is drawn, no input, actions or timers.
     void stopAnimation();
     void startAnimation();
@@ -115,6 +118,7 @@ private:
     Size frameSize_{1024, 768};
     Size designSize_;
     bool animating_ = true;
+    bool lastFrameShown_ = false;
     double animationInterval_ = 1.0 / 60;
     double totalTime_ = 0;
 };

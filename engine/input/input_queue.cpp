@@ -139,8 +139,14 @@ bool handleSdlEvent(const SDL_Event& e) {
         return true;
     }
     case SDL_WINDOWEVENT:
+        // What the window showed may be gone (uncovered, resized): draw it again.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            if (Renderer* r = director().renderer()) r->forgetShownFrame();
+            return true;
+        }
         if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
         if (Renderer* r = director().renderer()) {
+            r->forgetShownFrame();
             int w = 0, h = 0;
             SDL_GetRendererOutputSize(r->sdl(), &w, &h);
             director().setFrameSize(Size(static_cast<float>(w), static_cast<float>(h)));

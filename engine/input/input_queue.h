@@ -16,8 +16,9 @@ void queueBackKey();
 
 // Translates an SDL event: the left mouse button acts as finger 0 (mouse events that SDL made
 // up from touches are skipped), touch-screen fingers are real touches (touch events made up
-// from the mouse are skipped), Escape, Backspace and AC Back are the back key, and a window
-// size change updates the frame size. Returns true when the event was used.
+// from the mouse are skipped), Escape, Backspace and AC Back are the back key, a window size
+// change updates the frame size, and an exposed or resized window is drawn again at the next
+// frame. Returns true when the event was used.
 bool handleSdlEvent(const SDL_Event& event);
 
 // Dispatches everything queued (the director calls this at the start of a frame).

@@ -2,12 +2,14 @@
 
 #include "engine/render/picture_mesh.h"
 #include "engine/render/texture.h"
+#include "engine/render/visible_bands.h"
 
 #include <SDL_render.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace ze {
 
@@ -46,6 +48,10 @@ bool isPixelForPixelBackground(const Texture& texture, const Rect& rect, const A
     return covered.getMinX() + border <= 0 && covered.getMinY() + border <= 0 &&
            covered.getMaxX() - border >= target.width && covered.getMaxY() - border >= target.height;
 }
+
+// Banding pays for its extra draw calls on large pictures that it cuts down by a tenth or more.
+constexpr float kMinBandedArea = 128 * 128;
+constexpr float kMaxBandedShare = 0.9f;
 
 // Batches go to SDL as they are: our vertex has SDL's layout.
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, position) == offsetof(SDL_Vertex, position) &&
@@ -92,24 +98,106 @@ Affine Renderer::projection() const {
 void Renderer::pushTarget(SDL_Texture* texture) {
     flush();
     targets_.push_back(texture);
-    SDL_SetRenderTarget(renderer_, texture);
+    Command command{.kind = Command::Kind::Target};
+    command.texture = texture;
+    issue(command);
 }
 
 void Renderer::popTarget() {
     flush();
     if (!targets_.empty()) targets_.pop_back();
-    SDL_SetRenderTarget(renderer_, targets_.empty() ? nullptr : targets_.back());
+    Command command{.kind = Command::Kind::Target};
+    command.texture = targets_.empty() ? nullptr : targets_.back();
+    issue(command);
 }
 
 void Renderer::clear(Color4B color) {
     flush();
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer_);
+    Command command{.kind = Command::Kind::Clear};
+    command.color = color;
+    issue(command);
 }
 
 void Renderer::setClipRect(const SDL_Rect* rect) {
     flush();
-    SDL_RenderSetClipRect(renderer_, rect);
+    clipped_ = rect != nullptr;
+    Command command{.kind = Command::Kind::Clip};
+    if (rect) {
+        command.clipped = true;
+        command.clip[0] = rect->x, command.clip[1] = rect->y, command.clip[2] = rect->w, command.clip[3] = rect->h;
+    }
+    issue(command);
+}
+
+void Renderer::beginFrame() {
+    flush();
+    inFrame_ = true;
+    frame_.clear();
+}
+
+void Renderer::issue(const Command& command) {
+    if (!inFrame_) {
+        // Drawn into a picture outside a frame: the screen's next frame may show it changed.
+        if (command.kind == Command::Kind::Target) shownValid_ = false;
+        run(command, vertices_.data(), indices_.data());
+        return;
+    }
+    if (command.kind == Command::Kind::Target) frame_.drawsOffscreen = true;
+    frame_.commands.push_back(command);
+}
+
+void Renderer::run(const Command& command, const Vertex* vertices, const int* indices) {
+    switch (command.kind) {
+    case Command::Kind::Clear:
+        SDL_SetRenderDrawColor(renderer_, command.color.r, command.color.g, command.color.b, command.color.a);
+        SDL_RenderClear(renderer_);
+        return;
+    case Command::Kind::Clip: {
+        const SDL_Rect rect{command.clip[0], command.clip[1], command.clip[2], command.clip[3]};
+        SDL_RenderSetClipRect(renderer_, command.clipped ? &rect : nullptr);
+        return;
+    }
+    case Command::Kind::Target:
+        SDL_SetRenderTarget(renderer_, command.texture);
+        return;
+    case Command::Kind::Geometry:
+        break;
+    }
+    SDL_Texture* texture = command.texture;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, toSdl(command.blend));
+        // SDL reads a texture's filter when its queued commands run, not when they are queued.
+        if (command.nearest) {
+            SDL_RenderFlush(renderer_);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        }
+    } else
+        SDL_SetRenderDrawBlendMode(renderer_, toSdl(command.blend));
+    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices),
+                       static_cast<int>(command.vertexCount), indices, static_cast<int>(command.indexCount));
+    if (recording_)
+        recording_->push_back({texture, command.blend == BlendMode::Opaque ? BlendMode::Alpha : command.blend,
+                               std::vector<Vertex>(vertices, vertices + command.vertexCount),
+                               std::vector<int>(indices, indices + command.indexCount)});
+    // Back to filtering for the picture's other uses.
+    if (command.nearest) {
+        SDL_RenderFlush(renderer_);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    ++drawCalls_;
+}
+
+void Renderer::Frame::clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+    drawsOffscreen = false;
+}
+
+bool Renderer::Frame::operator==(const Frame& other) const {
+    // Vertices compare as bytes: the same bytes draw the same pixels (and a NaN equals itself).
+    return commands == other.commands && indices == other.indices && vertices.size() == other.vertices.size() &&
+           (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
 }
 
 void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest) {
@@ -148,8 +236,43 @@ void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& 
     // the whole rectangle, the plain way of drawing it.
     if (texture && texture->getMesh() && drawsTightMeshes() && uv == Rect(0, 0, 1, 1))
         appendMesh(*texture->getMesh(), *texture, rect, transform, color, flipX);
-    else
+    else if (!texture || uv != Rect(0, 0, 1, 1) || !drawInVisibleBands(*texture, rect, transform, color, flipX))
         appendQuad(rect, transform, color, uv, flipX);
+}
+
+bool Renderer::drawInVisibleBands(const Texture& texture, const Rect& rect, const Affine& transform, Color4B color,
+                                  bool flipX) {
+    // Too small to gain, the plain way of drawing, inside a clip of its own (a transition), or on
+    // SDL's software renderer, whose clipped triangles are not checked to keep their pixels.
+    const float area = std::abs(transform.a * transform.d - transform.b * transform.c) * rect.size.width * rect.size.height;
+    if (texture.getVisibleRuns().empty() || area < kMinBandedArea || recording_ || clipped_ ||
+        !exactSubPictures_)
+        return false;
+    const auto w = static_cast<float>(texture.getWidth()), h = static_cast<float>(texture.getHeight());
+    const float across = (flipX ? -1 : 1) * rect.size.width / w;
+    const Affine texelToNode{across, 0, 0, -rect.size.height / h, flipX ? rect.getMaxX() : rect.getMinX(), rect.getMaxY()};
+    const Size target = getTargetSize();
+    const std::vector<PixelRect> bands = clipBands(texture.getVisibleRuns(), transform * texelToNode, target);
+    const Vec2 quad[4] = {transform.apply(Vec2(rect.getMinX(), rect.getMinY())),
+                          transform.apply(Vec2(rect.getMaxX(), rect.getMinY())),
+                          transform.apply(Vec2(rect.getMaxX(), rect.getMaxY())),
+                          transform.apply(Vec2(rect.getMinX(), rect.getMaxY()))};
+    // Only what lands on the target is shaded either way.
+    const float onTarget =
+        areaWithin(quad, PixelRect{0, 0, static_cast<int>(target.width), static_cast<int>(target.height)});
+    float shaded = 0;
+    for (const PixelRect& band : bands)
+        shaded += areaWithin(quad, band);
+    if (shaded > kMaxBandedShare * onTarget) return false;
+    // The same two triangles once per band: each pixel is shaded by one band at most.
+    flush();
+    for (const PixelRect& band : bands) {
+        const SDL_Rect clip{band.x, band.y, band.w, band.h};
+        setClipRect(&clip);
+        appendQuad(rect, transform, color, Rect(0, 0, 1, 1), flipX);
+    }
+    setClipRect(nullptr);
+    return true;
 }
 
 void Renderer::appendMesh(const PictureMesh& mesh, const Texture& texture, const Rect& rect, const Affine& transform,
@@ -196,34 +319,47 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
-    if (batchTexture_) {
-        SDL_SetTextureBlendMode(batchTexture_, toSdl(batchBlend_));
-        // SDL reads a texture's filter when its queued commands run, not when they are queued.
-        if (batchNearest_) {
-            SDL_RenderFlush(renderer_);
-            SDL_SetTextureScaleMode(batchTexture_, SDL_ScaleModeNearest);
-        }
+    Command command{.kind = Command::Kind::Geometry};
+    command.texture = batchTexture_;
+    command.blend = batchBlend_;
+    command.nearest = batchNearest_;
+    command.vertexCount = vertices_.size();
+    command.indexCount = indices_.size();
+    if (inFrame_) {
+        command.firstVertex = frame_.vertices.size();
+        command.firstIndex = frame_.indices.size();
+        frame_.vertices.insert(frame_.vertices.end(), vertices_.begin(), vertices_.end());
+        frame_.indices.insert(frame_.indices.end(), indices_.begin(), indices_.end());
+        frame_.commands.push_back(command);
     } else
-        SDL_SetRenderDrawBlendMode(renderer_, toSdl(batchBlend_));
-    SDL_RenderGeometry(renderer_, batchTexture_, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                       static_cast<int>(vertices_.size()),
-                       indices_.data(), static_cast<int>(indices_.size()));
-    if (recording_)
-        recording_->push_back({batchTexture_, batchBlend_ == BlendMode::Opaque ? BlendMode::Alpha : batchBlend_,
-                               vertices_, indices_});
-    // Back to filtering for the picture's other uses.
-    if (batchNearest_) {
-        SDL_RenderFlush(renderer_);
-        SDL_SetTextureScaleMode(batchTexture_, SDL_ScaleModeLinear);
-    }
-    ++drawCalls_;
+        run(command, vertices_.data(), indices_.data());
     vertices_.clear();
     indices_.clear();
 }
 
-void Renderer::present() {
+bool Renderer::present() {
     flush();
+    if (!inFrame_) {
+        SDL_RenderPresent(renderer_);
+        shownValid_ = false;
+        return true;
+    }
+    inFrame_ = false;
+    // Nothing drawn into a picture, no picture made, freed or changed, and the same commands:
+    // the screen already shows this frame.
+    if (skipsUnchanged_ && shownValid_ && !frame_.drawsOffscreen && shownPictureChanges_ == Texture::changes() &&
+        frame_ == shown_) {
+        frame_.clear();
+        return false;
+    }
+    for (const Command& command : frame_.commands)
+        run(command, frame_.vertices.data() + command.firstVertex, frame_.indices.data() + command.firstIndex);
     SDL_RenderPresent(renderer_);
+    std::swap(frame_, shown_);
+    frame_.clear();
+    shownValid_ = true;
+    shownPictureChanges_ = Texture::changes();
+    return true;
 }
 
 void Renderer::finish() {

@@ -4,12 +4,18 @@
 // The colour of each vertex carries tint x opacity (SDL ignores a texture's colour and alpha
 // mod for geometry). Positions handed to the renderer are already in target pixels (y down);
 // nodes get the transform that maps their space there.
+//
+// A frame (beginFrame() to present()) is kept as a list of commands and only sent to SDL when
+// it is presented. A frame whose list equals that of the last frame shown, with no picture made,
+// freed or changed since, is neither drawn nor presented: the screen already shows it. Outside a
+// frame (screenshots, off-screen pictures) every command goes to SDL at once.
 
 #include "engine/core/affine.h"
 #include "engine/core/geometry.h"
 #include "engine/render/blend_mode.h"
 #include "engine/render/vertex.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -48,6 +54,18 @@ public:
     // Clip in target pixels; nullptr turns clipping off.
     void setClipRect(const SDL_Rect* rect);
 
+    // ---- Frames
+    // Commands from here to present() make one frame for the screen.
+    void beginFrame();
+    // Draws and presents the frame; false when it equals the last one shown and was dropped.
+    bool present();
+    // Whether a frame like the last one shown is dropped (on by default; benchmarks that draw
+    // one frame again and again turn it off).
+    void setSkipsUnchangedFrames(bool skips) { skipsUnchanged_ = skips; }
+    // The screen must be drawn again whatever the next frame holds (the window was exposed or
+    // resized, its contents may be lost).
+    void forgetShownFrame() { shownValid_ = false; }
+
     // ---- Drawing
     // A quad covering `rect` in node space; `uv` is the texture region in 0..1 (v down).
     // A null texture draws a plain colour. A whole picture with a tight mesh is drawn as that
@@ -57,9 +75,8 @@ public:
     // Triangles in node space (positions in `vertices` are node coordinates).
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount, const Affine& transform, BlendMode blend);
-    // Sends the pending batch to SDL.
+    // Ends the pending batch: sent to SDL, or kept in the frame.
     void flush();
-    void present();
     // Waits until the driver has executed every queued command (a one-pixel read-back), so
     // queued frames never pile up in a driver that only draws on demand.
     void finish();
@@ -84,8 +101,36 @@ public:
     void resetDrawCalls() { drawCalls_ = 0; }
 
 private:
+    // One step of a frame. Batches keep their vertices and indices in the frame's arrays.
+    struct Command {
+        enum class Kind { Clear, Clip, Target, Geometry } kind;
+        Color4B color{};             // Clear
+        bool clipped = false;        // Clip: off when false
+        int clip[4] = {0, 0, 0, 0};  // Clip: x, y, w, h
+        SDL_Texture* texture = nullptr; // Target (nullptr: the screen), Geometry (nullptr: plain colour)
+        BlendMode blend = BlendMode::Alpha;
+        bool nearest = false;
+        std::size_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool operator==(const Command&) const = default;
+    };
+    struct Frame {
+        std::vector<Command> commands;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        bool drawsOffscreen = false; // draws into a picture, which this list alone does not describe
+        void clear();
+        bool operator==(const Frame& other) const;
+    };
+    // In a frame the command is kept; otherwise it goes to SDL at once.
+    void issue(const Command& command);
+    void run(const Command& command, const Vertex* vertices, const int* indices);
     void prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest = false);
     void appendQuad(const Rect& rect, const Affine& transform, Color4B color, Rect uv, bool flipX);
+    // A large picture with transparent parts (turned, scaled or not), drawn only over the bands of target
+    // rows its visible parts reach (engine/render/visible_bands.h); false when that gains
+    // nothing and the quad is to be drawn as it is. The batch is prepared.
+    bool drawInVisibleBands(const Texture& texture, const Rect& rect, const Affine& transform, Color4B color,
+                            bool flipX);
     void appendMesh(const PictureMesh& mesh, const Texture& texture, const Rect& rect, const Affine& transform,
                     Color4B color, bool flipX);
 
@@ -101,6 +146,13 @@ private:
     bool batchNearest_ = false; // a smooth picture drawn pixel for pixel, sampled without filtering
     int drawCalls_ = 0;
     std::vector<RecordedBatch>* recording_ = nullptr;
+    bool clipped_ = false; // a clip rectangle is set
+    bool inFrame_ = false;
+    bool skipsUnchanged_ = true;
+    Frame frame_; // being made
+    Frame shown_; // the last one presented
+    bool shownValid_ = false;
+    unsigned shownPictureChanges_ = 0; // Texture::changes() when it was presented
 };
 
 } // namespace ze

@@ -15,6 +15,7 @@ namespace {
 // Counts renderers; 0 while none is alive.
 unsigned g_liveGeneration = 0;
 unsigned g_lastGeneration = 0;
+unsigned g_changes = 0;
 
 // How far from the edges the pixels that let anything through reach: 0 for an opaque surface,
 // k when only a k-pixel border is translucent, -1 beyond Texture::kMaxOpaqueInset.
@@ -42,6 +43,10 @@ int opaqueInset(SDL_Surface* surface) {
 
 } // namespace
 
+unsigned Texture::changes() {
+    return g_changes;
+}
+
 void Texture::rendererCreated() {
     g_liveGeneration = ++g_lastGeneration;
 }
@@ -64,19 +69,25 @@ std::shared_ptr<Texture> Texture::createFromSurface(SDL_Surface* surface, std::s
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     auto made = std::make_shared<Texture>(texture, surface->w, surface->h, std::move(name));
     made->opaqueInset_ = opaqueInset(surface);
+    // A background's border is drawn outside the target; only pictures with holes gain.
+    if (made->opaqueInset_ < 0) made->visibleRuns_ = visibleRuns(surface);
     return made;
 }
 
 Texture::Texture(SDL_Texture* texture, int width, int height, std::string name)
     : texture_(texture), width_(width), height_(height), name_(std::move(name)),
-      generation_(g_liveGeneration) {}
+      generation_(g_liveGeneration) {
+    ++g_changes;
+}
 
 void Texture::setSmooth(bool smooth) {
     smooth_ = smooth;
+    ++g_changes;
     SDL_SetTextureScaleMode(texture_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
 Texture::~Texture() {
+    ++g_changes;
     if (generation_ != 0 && generation_ == g_liveGeneration) SDL_DestroyTexture(texture_);
 }
 

@@ -2,8 +2,11 @@
 // A picture uploaded to the renderer. Shared by the sprites that show it; freed with the last
 // one (the texture cache holds one reference while it lists the texture).
 
+#include "engine/render/visible_bands.h"
+
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Texture;
 struct SDL_Surface;
@@ -36,9 +39,17 @@ public:
     static constexpr int kMaxOpaqueInset = 4;
     int getOpaqueInset() const { return opaqueInset_; }
 
+    // The runs of cells that can show something (engine/render/visible_bands.h), for a picture
+    // with fully transparent parts made from a surface; empty otherwise.
+    const std::vector<TexelRect>& getVisibleRuns() const { return visibleRuns_; }
+
     // The tight mesh the picture is drawn with in place of its whole rectangle (nullptr: none).
     void setMesh(std::shared_ptr<const PictureMesh> mesh) { mesh_ = std::move(mesh); }
     const PictureMesh* getMesh() const { return mesh_.get(); }
+
+    // Counts pictures made, freed or changed: a frame drawn after a change may look different
+    // even with the same commands.
+    static unsigned changes();
 
     // Called by the Renderer: textures of a destroyed renderer are already gone with it.
     static void rendererCreated();
@@ -52,6 +63,7 @@ private:
     bool smooth_ = true;
     int opaqueInset_ = -1;
     std::shared_ptr<const PictureMesh> mesh_;
+    std::vector<TexelRect> visibleRuns_;
 };
 
 } // namespace ze

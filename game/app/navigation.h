@@ -24,4 +24,9 @@ std::unique_ptr<ze::Scene> levelSelectionScene(Category category);
 // The play screen of a category for Current_Level (PlayArea, PlayArea_Vegetables).
 std::unique_ptr<ze::Scene> playScene(Category category);
 
+// Each scene above has the pictures of the screens its screen leads to decoded ahead, while it
+// is shown. A play screen's depend on the level chosen: the level selection names them with
+// this as soon as a level is tapped (Current_Level and isEasy set), before its screen opens.
+void namePlayScreenAhead(Category category);
+
 } // namespace zanthorel

@@ -7,7 +7,10 @@
 #include "game/app/navigation.h"
 #include "game/play/play_area.h"
 #include "game/play/play_area_style.h"
+#include "game/screens/level_category.h"
+#include "game/screens/level_type.h"
 #include "game/screens/main_screen.h"
+#include "game/selection/level_selection_screen.h"
 
 #include <span>
 #include <string_view>
@@ -19,15 +22,17 @@ namespace {
 struct Screen {
     const char* name;
     std::unique_ptr<ze::Scene> (*scene)();
-    std::vector<std::string> (*pictures)(); // nullptr: the screen names none ahead
+    std::vector<std::string> (*pictures)();
 };
 
 const Screen kScreens[] = {
     {"MainScreen", mainScreenScene, MainScreen::pictures},
-    {"Level_Type", difficultyScene, nullptr},
-    {"Level_Category", categoryScene, nullptr},
-    {"Level_Selection", [] { return levelSelectionScene(Category::Fruit); }, nullptr},
-    {"Level_Selection_Vegetables", [] { return levelSelectionScene(Category::Vegetable); }, nullptr},
+    {"Level_Type", difficultyScene, Level_Type::pictures},
+    {"Level_Category", categoryScene, Level_Category::pictures},
+    {"Level_Selection", [] { return levelSelectionScene(Category::Fruit); },
+     [] { return LevelSelectionScreen::pictures(fruitSelectionStyle()); }},
+    {"Level_Selection_Vegetables", [] { return levelSelectionScene(Category::Vegetable); },
+     [] { return LevelSelectionScreen::pictures(vegetableSelectionStyle()); }},
 };
 
 struct PlayScreen {
@@ -89,7 +94,6 @@ std::vector<std::string> firstScenePictures(const LaunchOptions& options) {
         return PlayArea::pictures(screen->style(), launchLevel(*screen, options), !options.hard);
     }
     if (const Screen* screen = findScreen(options.scene)) {
-        if (!screen->pictures) return {};
         return screen->pictures();
     }
     return MainScreen::pictures();

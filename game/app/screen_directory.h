@@ -21,7 +21,7 @@ std::unique_ptr<ze::Scene> firstScene(const LaunchOptions& options);
 
 // The pictures the first scene of these options names ahead, in the order it asks for them,
 // found without making the scene or changing the game's state: for the host to have them
-// decoded while the engine starts. Empty for a screen that names none.
+// decoded while the engine starts.
 std::vector<std::string> firstScenePictures(const LaunchOptions& options);
 
 // Every name firstScene opens, the play screens first (for tools and tests that visit them all).

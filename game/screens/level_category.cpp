@@ -17,6 +17,8 @@ namespace zanthorel {
 
 namespace {
 constexpr int kParticlesZ = 30;
+constexpr const char* kFruitsPicture = "Level_fruits.png";
+constexpr const char* kVegetablesPicture = "Level_vegitable.png";
 constexpr float kIdleAfter = 0.7f;
 constexpr float kLeaveAfter = 0.5f;
 constexpr const char* kFruitIdleKey = "Fruit_Ideal_Effect";
@@ -27,6 +29,11 @@ std::unique_ptr<ze::Scene> Level_Category::scene() {
     return sceneWith<Level_Category>();
 }
 
+std::vector<std::string> Level_Category::pictures() {
+    return {isIphone5 ? kTallPhoneBackgroundPicture : kBackgroundPicture, kBackPicture, kFruitsPicture,
+            kVegetablesPicture};
+}
+
 Level_Category::Level_Category() : TouchPointLayer(2) {
     build();
 }
@@ -35,27 +42,28 @@ void Level_Category::build() {
     demoClass::ZEVPromotion_ShowMoreButton();
     setKeypadEnabled(true);
     setTouchEnabled(true);
+    nameOwnPictures(pictures());
 
     if (isIphone5) {
-        Background = addChild(ze::Sprite::create("backgrounds_ipad.png"));
+        Background = addChild(ze::Sprite::create(kTallPhoneBackgroundPicture));
         Background->setPosition(My_ScreenSize.width / 2, My_ScreenSize.height / 2);
         Background->setScale(POSX(), POSY());
         compressForTallPhone(*this, *Background);
     } else {
-        Background = addChild(ze::Sprite::create("bg.png"));
+        Background = addChild(ze::Sprite::create(kBackgroundPicture));
         Background->setPosition(layoutPoint(512, 384));
         Background->setScale(POSX(), POSY());
     }
 
     const BackMenu back =
-        addBackMenu(*this, "Setting_back.png", [this](ze::MenuItem* item) { Back_Btn(item); });
+        addBackMenu(*this, kBackPicture, [this](ze::MenuItem* item) { Back_Btn(item); });
     Back_Menu = back.menu;
     Back_Button = back.button;
 
-    Fruits_Picture = addPicture("Level_fruits.png", -1200, fruits().rest);
+    Fruits_Picture = addPicture(kFruitsPicture, -1200, fruits().rest);
     scheduleOnce(
         kFruitIdleKey, [this] { Fruit_Ideal_Effect(); }, kIdleAfter);
-    Vegetables_Picture = addPicture("Level_vegitable.png", 1200, vegetables().rest);
+    Vegetables_Picture = addPicture(kVegetablesPicture, 1200, vegetables().rest);
     scheduleOnce(
         kVegetableIdleKey, [this] { Vegetable_Ideal_Effect(); }, kIdleAfter);
 

@@ -7,6 +7,8 @@
 #include "game/screens/touch_point_layer.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ze {
 class Menu;
@@ -24,6 +26,8 @@ class Level_Category : public TouchPointLayer {
 public:
     // A new scene holding a new category screen.
     static std::unique_ptr<ze::Scene> scene();
+    // The pictures the screen shows, in the order it asks for them (see MainScreen::pictures).
+    static std::vector<std::string> pictures();
 
     Level_Category();
 

@@ -15,12 +15,21 @@
 namespace zanthorel {
 
 namespace {
+constexpr const char* kEasyPicture = "Level_esy.png";
+constexpr const char* kHardPicture = "Level_hard.png";
 constexpr float kModeGap = 50;
 constexpr float kLeaveAfter = 0.2f;
 } // namespace
 
 std::unique_ptr<ze::Scene> Level_Type::scene() {
     return sceneWith<Level_Type>();
+}
+
+std::vector<std::string> Level_Type::pictures() {
+    std::vector<std::string> files{kBackgroundPicture};
+    if (isIphone5) files.emplace_back(kTallPhoneBackgroundPicture);
+    files.insert(files.end(), {kEasyPicture, kHardPicture, kBackPicture});
+    return files;
 }
 
 Level_Type::Level_Type() : TouchPointLayer(2) {
@@ -30,6 +39,7 @@ Level_Type::Level_Type() : TouchPointLayer(2) {
 void Level_Type::build() {
     setKeypadEnabled(true);
     setTouchEnabled(true);
+    nameOwnPictures(pictures());
     addBackground();
     demoClass::ZEVPromotion_ShowMoreButton();
     addModeButtons();
@@ -42,7 +52,8 @@ void Level_Type::build() {
 // The background is a menu item without a handler: it takes every touch that
 // hits no button. On tall phones it shows the other background while pressed.
 void Level_Type::addBackground() {
-    auto background = ze::MenuItemImage::create("bg.png", isIphone5 ? "backgrounds_ipad.png" : "bg.png");
+    auto background = ze::MenuItemImage::create(kBackgroundPicture,
+                                                isIphone5 ? kTallPhoneBackgroundPicture : kBackgroundPicture);
     background->setScale(POSX(), POSY());
     auto menu = ze::Menu::create();
     Background = menu->addChild(std::move(background));
@@ -54,8 +65,8 @@ void Level_Type::addBackground() {
 void Level_Type::addModeButtons() {
     auto menu = ze::Menu::create();
     const auto onPress = [this](ze::MenuItem* item) { level_selection_type(item); };
-    Easy_Button = menu->addChild(ze::MenuItemImage::create("Level_esy.png", "", onPress));
-    Hard_Button = menu->addChild(ze::MenuItemImage::create("Level_hard.png", "", onPress));
+    Easy_Button = menu->addChild(ze::MenuItemImage::create(kEasyPicture, "", onPress));
+    Hard_Button = menu->addChild(ze::MenuItemImage::create(kHardPicture, "", onPress));
     Easy_Button->setTag(kEasyTag);
     Hard_Button->setTag(kHardTag);
 

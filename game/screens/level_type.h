@@ -6,6 +6,8 @@
 #include "game/screens/touch_point_layer.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ze {
 class Menu;
@@ -22,6 +24,8 @@ class Level_Type : public TouchPointLayer {
 public:
     // A new scene holding a new difficulty screen.
     static std::unique_ptr<ze::Scene> scene();
+    // The pictures the screen shows, in the order it asks for them (see MainScreen::pictures).
+    static std::vector<std::string> pictures();
 
     Level_Type();
 

@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/layer.h"
 #include "engine/input/menu.h"
+#include "engine/render/texture_cache.h"
 #include "game/app/game_state.h"
 #include "game/app/layout.h"
 
@@ -16,7 +17,7 @@ ze::ActionPtr idleWobble() {
 }
 
 BackMenu addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress) {
-    auto button = ze::MenuItemImage::create("Setting_back.png", pressedPicture, std::move(onPress));
+    auto button = ze::MenuItemImage::create(kBackPicture, pressedPicture, std::move(onPress));
     button->setTag(kBackButtonTag);
     button->setScale(MeanUnit());
     // A plain offset, not in layout units: the button starts just off the menu's origin.
@@ -29,6 +30,10 @@ BackMenu addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallb
     if (isIphone5) position.x -= 120 * POSX();
     menu->setPosition(position);
     return {layer.addChild(std::move(menu)), item};
+}
+
+void nameOwnPictures(const std::vector<std::string>& pictures) {
+    ze::textureCache().prefetch(pictures);
 }
 
 void compressForTallPhone(ze::Layer& layer, ze::Node& background) {

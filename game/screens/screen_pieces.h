@@ -9,6 +9,8 @@
 #include "engine/input/menu_item.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace ze {
 class Layer;
@@ -19,6 +21,7 @@ class Node;
 namespace zanthorel {
 
 inline constexpr int kBackButtonTag = 601;
+inline constexpr const char* kBackPicture = "Setting_back.png";
 
 // A new scene holding a new screen of this class.
 template <class Screen> std::unique_ptr<ze::Scene> sceneWith() {
@@ -40,6 +43,15 @@ struct BackMenu {
     ze::MenuItemImage* button;
 };
 BackMenu addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress);
+
+// The full-screen background of the difficulty and category screens, and the other one a
+// tall phone shows (while pressed on the difficulty screen, always on the category screen).
+inline constexpr const char* kBackgroundPicture = "bg.png";
+inline constexpr const char* kTallPhoneBackgroundPicture = "backgrounds_ipad.png";
+
+// Has the screen's pictures decoded on worker threads while it is built (those the screen
+// before named ahead are decoded already), in the order it asks for them.
+void nameOwnPictures(const std::vector<std::string>& pictures);
 
 // Tall phones: the screen is compressed horizontally about its centre and its
 // background stretched back so that it still fills the width.

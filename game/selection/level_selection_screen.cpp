@@ -8,6 +8,7 @@
 #include "game/app/game_state.h"
 #include "game/app/layout.h"
 #include "game/play/particle_setup.h"
+#include "game/screens/screen_pieces.h"
 #include "catalogue/resource_name.h"
 #include "game/selection/scroll_layer.h"
 
@@ -23,7 +24,6 @@ constexpr int kIndicatorZ = 50;
 constexpr int kSecondBackZ = 50;
 constexpr int kParticlesZ = 50;
 
-constexpr int kBackButtonTag = 601;
 
 // The button grid of a page.
 constexpr int kColumns = 5;
@@ -41,7 +41,22 @@ constexpr float kIntroStep = 0.5f;
 constexpr float kWaveInterval = 2.2f;
 constexpr float kWaveStep = 0.1f;
 
+constexpr const char* kUnselectedIndicator = "Level_UnSelected.png";
+constexpr const char* kSelectedIndicator = "Level_Selected.png";
+
+const char* backgroundPicture(const LevelSelectionStyle& style) {
+    return style.tallPhoneBackground && isIphone5 ? kTallPhoneBackgroundPicture : kBackgroundPicture;
+}
+
 } // namespace
+
+std::vector<std::string> LevelSelectionScreen::pictures(const LevelSelectionStyle& style) {
+    std::vector<std::string> files{backgroundPicture(style)};
+    for (int d = 1; d <= static_cast<int>(style.buttonLevels().size()); ++d)
+        files.push_back(resourceName(style.buttonPicture, d));
+    files.insert(files.end(), {kUnselectedIndicator, kSelectedIndicator, kBackPicture});
+    return files;
+}
 
 LevelSelectionScreen::LevelSelectionScreen(const LevelSelectionStyle& style) : style_(style) {
     build();
@@ -53,6 +68,7 @@ void LevelSelectionScreen::build() {
     scheduleOnce(
         "loadFullAd", [this] { loadFullAd(); }, kAdDelay);
     setKeypadEnabled(true);
+    nameOwnPictures(pictures(style_));
 
     const int pageCount = levelButtonPages(style_.category);
     if (*style_.rememberedPage != 0) {
@@ -80,7 +96,7 @@ void LevelSelectionScreen::build() {
 
 void LevelSelectionScreen::createBackground() {
     const bool tall = style_.tallPhoneBackground && isIphone5;
-    background_ = addChild(ze::Sprite::create(tall ? "backgrounds_ipad.png" : "bg.png"));
+    background_ = addChild(ze::Sprite::create(backgroundPicture(style_)));
     background_->setPosition(tall ? ze::Vec2(My_ScreenSize.width / 2, My_ScreenSize.height / 2)
                                   : layoutPoint(512, 384));
     background_->setScale(POSX(), POSY());
@@ -113,7 +129,7 @@ void LevelSelectionScreen::createIndicators() {
         const ze::Vec2 at =
             layoutPoint(style_.firstIndicatorX + kIndicatorStep * static_cast<float>(k), kIndicatorY);
         for (auto [file, list] :
-             {std::pair{"Level_UnSelected.png", &unselected_}, std::pair{"Level_Selected.png", &selected_}}) {
+             {std::pair{kUnselectedIndicator, &unselected_}, std::pair{kSelectedIndicator, &selected_}}) {
             ze::Sprite* dot = addChild(ze::Sprite::create(file), kIndicatorZ);
             if (isIphone5)
                 dot->setScale(POSX(), 1.3f * POSY());
@@ -129,11 +145,11 @@ void LevelSelectionScreen::createIndicators() {
 }
 
 void LevelSelectionScreen::createWaysBack() {
-    secondBack_ = addChild(ze::Sprite::create("Setting_back.png"), kSecondBackZ);
+    secondBack_ = addChild(ze::Sprite::create(kBackPicture), kSecondBackZ);
     secondBack_->setPosition(layoutPoint(-150, 670));
     secondBack_->setScale(MeanUnit());
 
-    auto item = ze::MenuItemImage::create("Setting_back.png", "Setting_back.png",
+    auto item = ze::MenuItemImage::create(kBackPicture, kBackPicture,
                                           [this](ze::MenuItem* sender) { Back_Btn(sender); });
     item->setTag(kBackButtonTag);
     item->setScale(MeanUnit());

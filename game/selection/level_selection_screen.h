@@ -14,6 +14,7 @@
 #include "game/selection/level_selection_style.h"
 #include "game/selection/xt_layer.h"
 
+#include <string>
 #include <vector>
 
 namespace ze {
@@ -35,6 +36,10 @@ public:
 
     static constexpr int kButtonsPerPage = kLevelButtonsPerPage;
     static constexpr int kLevelTagBase = 500;  // a button's tag is 500 + its level
+
+    // The pictures the screen of this style shows, in the order it asks for them (see
+    // MainScreen::pictures).
+    static std::vector<std::string> pictures(const LevelSelectionStyle& style);
 
     // Switches the screen's own touch handling on (the pager takes touches on its own).
     void setTouchOn();

@@ -105,6 +105,7 @@ void LevelSelectionScreen::chooseLevel(ze::Vec2 point) {
 void LevelSelectionScreen::choose(ze::Sprite* button) {
     leaving_ = true;
     Current_Level = button->getTag() - kLevelTagBase;
+    namePlayScreenAhead(style_.category);
     scheduleOnce(
         "level_call", [this] { level_call(); }, kLevelCallDelay);
     const ze::Vec2 world = button->getParent()->convertToWorldSpace(button->getPosition());

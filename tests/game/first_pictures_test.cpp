@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstScreenCase{"vegetable_hard", {.scene = "PlayArea_Vegetables", .level = 17, .hard = true}},
                       // No such level: the level the game was on is played.
                       FirstScreenCase{"unknown_level", {.scene = "PlayArea", .level = 62}, 18},
-                      FirstScreenCase{"no_level", {.scene = "PlayArea", .hard = true}, 33}),
+                      FirstScreenCase{"no_level", {.scene = "PlayArea", .hard = true}, 33},
+                      FirstScreenCase{"difficulty", {.scene = "Level_Type"}},
+                      FirstScreenCase{"category", {.scene = "Level_Category"}},
+                      FirstScreenCase{"fruit_selection", {.scene = "Level_Selection"}},
+                      FirstScreenCase{"vegetable_selection", {.scene = "Level_Selection_Vegetables"}}),
     [](const ::testing::TestParamInfo<FirstScreenCase>& info) { return std::string(info.param.what); });
 
 class FirstPicturesMissingTest : public PlayAreaTest {};

@@ -17,8 +17,8 @@ TEST(CliOptions, DefaultsWithoutArguments) {
 
 TEST(CliOptions, EveryOptionIsRead) {
     auto r =
-        parseCommandLine({"--size",   "1136x640",  "--fullscreen", "--headless", "--draw-every-frame", "--seed",        "42",
-                          "--script", "in.script", "--trace",      "out.trace",  "--shots",       "shots",
+        parseCommandLine({"--size",   "1136x640",  "--fullscreen", "--headless", "--draw-every-frame", "--draw-unchanged-frames", "--seed",        "42",
+                          "--script", "in.script", "--trace",      "out.trace",  "--shots",       "shots", "--frame-stats", "frames.txt",
                           "--until",  "12.5",      "--data-dir",   "data",       "--content-dir", "content",
                           "--scene",  "PlayArea",  "--level",      "14",         "--hard"});
     ASSERT_EQ(r.error, "");
@@ -28,6 +28,8 @@ TEST(CliOptions, EveryOptionIsRead) {
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.drawEveryFrame);
+    EXPECT_TRUE(o.drawUnchangedFrames);
+    EXPECT_EQ(o.frameStatsFile, "frames.txt");
     EXPECT_TRUE(o.seedGiven);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.scriptFile, "in.script");

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -180,22 +181,28 @@ protected:
     void addInput(const std::string& line) { extra_ += line + "\n"; }
     Frame shot(const std::string& name) const { return Frame(dir_ / "shots" / (name + ".png")); }
 
-    // Plays a demo script with the probes added and returns its trace.
-    std::vector<TraceLine> play(const std::string& demo) {
+    // Plays a demo script with the probes added and returns its trace; `out` receives the
+    // trace, the screenshots and the data folder.
+    std::vector<TraceLine> play(const std::string& demo, const std::vector<std::string>& extraArgs = {}) {
+        return play(demo, extraArgs, dir_);
+    }
+    std::vector<TraceLine> play(const std::string& demo, const std::vector<std::string>& extraArgs,
+                                const fs::path& out) {
         std::ifstream in(fs::path(ZANTHOREL_SOURCE_DIR) / "host/demo" / demo);
         std::stringstream script;
         script << in.rdbuf() << "\n# added by the test\n" << extra_;
         EXPECT_FALSE(script.str().empty());
         std::ofstream(dir_ / "run.script") << script.str();
-        const CliResult parsed = parseCommandLine(
-            {"--headless", "--seed", "7", "--script", (dir_ / "run.script").string(), "--trace",
-             (dir_ / "run.trace").string(), "--shots", (dir_ / "shots").string(), "--data-dir",
-             (dir_ / "data").string(), "--content-dir", ZANTHOREL_CONTENT_DIR});
+        std::vector<std::string> args = {"--headless", "--seed", "7", "--script", (dir_ / "run.script").string(),
+                                         "--trace", (out / "run.trace").string(), "--shots", (out / "shots").string(),
+                                         "--data-dir", (out / "data").string(), "--content-dir", ZANTHOREL_CONTENT_DIR};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        const CliResult parsed = parseCommandLine(args);
         EXPECT_EQ(parsed.error, "");
         EXPECT_EQ(runHeadless(parsed.options), kExitOk);
 
         std::vector<TraceLine> trace;
-        std::ifstream traceFile(dir_ / "run.trace");
+        std::ifstream traceFile(out / "run.trace");
         std::string text;
         while (std::getline(traceFile, text)) {
             std::istringstream words(text);
@@ -356,3 +363,35 @@ TEST_F(DemoPaths, VegetablePathAfterHardWithThreeGingersAndTheAd) {
 }
 
 } // namespace
+
+// A frame that would look like the last one shown is neither drawn nor presented. That changes
+// nothing a run records: both demo paths drawn frame by frame, with and without dropping such
+// frames, give the same trace (the shots' folders aside) and the same screenshots byte for byte.
+// A quarter of the window's size keeps the drawing of every frame quick.
+TEST_F(DemoPaths, DroppingUnchangedFramesChangesNoTraceLineAndNoScreenshot) {
+    for (const char* demo : {"demo.script", "vegetables.script"}) {
+        SCOPED_TRACE(demo);
+        std::vector<std::string> traces[2];
+        for (int dropping : {0, 1}) {
+            const fs::path out = dir_ / (std::string(demo) + (dropping ? ".dropping" : ".every"));
+            std::vector<std::string> args = {"--draw-every-frame", "--size", "256x192"};
+            if (!dropping) args.push_back("--draw-unchanged-frames");
+            for (const TraceLine& line : play(demo, args, out))
+                traces[dropping].push_back(std::to_string(line.time) + " " + line.kind + " " +
+                                           (line.kind == "shot" ? fs::path(line.details).filename().string()
+                                                                : line.details));
+        }
+        EXPECT_EQ(traces[0], traces[1]);
+        const fs::path every = dir_ / (std::string(demo) + ".every") / "shots";
+        const fs::path dropping = dir_ / (std::string(demo) + ".dropping") / "shots";
+        int shots = 0;
+        for (const auto& entry : fs::directory_iterator(every)) {
+            ++shots;
+            std::ifstream a(entry.path(), std::ios::binary), b(dropping / entry.path().filename(), std::ios::binary);
+            const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
+            EXPECT_FALSE(bytesA.empty());
+            EXPECT_TRUE(bytesA == bytesB) << entry.path().filename();
+        }
+        EXPECT_GE(shots, 14);
+    }
+}
