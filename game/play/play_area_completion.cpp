@@ -11,10 +11,10 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/text/label.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
 #include "game/play/hint_animation.h"
-#include "game/play/particle_setup.h"
+#include "game/widgets/particle_setup.h"
 #include "game/play/play_area.h"
 #include "skeleton/skeleton_node.h"
 

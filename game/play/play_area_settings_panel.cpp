@@ -7,9 +7,9 @@
 #include "engine/input/menu_item.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_cache.h"
-#include "game/app/demo_class.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
+#include "game/core/demo_class.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
 #include "game/play/play_area.h"
 
 namespace zanthorel {

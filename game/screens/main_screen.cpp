@@ -8,11 +8,11 @@
 #include "engine/input/menu.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/texture_cache.h"
-#include "game/app/demo_class.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
-#include "game/app/navigation.h"
-#include "game/screens/screen_pieces.h"
+#include "game/core/demo_class.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
+#include "game/core/navigation.h"
+#include "game/widgets/screen_pieces.h"
 
 namespace zanthorel {
 

@@ -4,10 +4,11 @@
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item.h"
-#include "game/app/demo_class.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
-#include "game/play/particle_setup.h"
+#include "game/core/demo_class.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
+#include "game/widgets/particle_setup.h"
+#include "game/widgets/screen_pieces.h"
 #include "catalogue/resource_name.h"
 #include "game/selection/scroll_layer.h"
 
@@ -22,8 +23,6 @@ constexpr int kScrollZ = 20;
 constexpr int kIndicatorZ = 50;
 constexpr int kSecondBackZ = 50;
 constexpr int kParticlesZ = 50;
-
-constexpr int kBackButtonTag = 601;
 
 // The button grid of a page.
 constexpr int kColumns = 5;
@@ -134,17 +133,10 @@ void LevelSelectionScreen::createWaysBack() {
     secondBack_->setPosition(layoutPoint(-150, 670));
     secondBack_->setScale(MeanUnit());
 
-    auto item = ze::MenuItemImage::create("Setting_back.png", "Setting_back.png",
-                                          [this](ze::MenuItem* sender) { Back_Btn(sender); });
-    item->setTag(kBackButtonTag);
-    item->setScale(MeanUnit());
-    item->setPosition(-180 * POSX(), 0);
-    auto menu = ze::Menu::create();
-    menu->setPosition(layoutPoint(100, 670));
-    backButton_ = menu->addChild(std::move(item));
-    backMenu_ = addChild(std::move(menu));
-    // It slides in from the left onto the menu's position.
-    backButton_->runAction(ze::easeBackInOut(ze::sequence(ze::delay(0.5f), ze::moveTo(0.5f, {0, 0}))));
+    const BackMenu back = addBackMenu(*this, "Setting_back.png",
+                                      [this](ze::MenuItem* sender) { Back_Btn(sender); }, kSelectionBackPlacement);
+    backMenu_ = back.menu;
+    backButton_ = back.button;
 }
 
 // ---- Timers

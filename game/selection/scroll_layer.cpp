@@ -5,7 +5,7 @@
 #include "engine/input/touch.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/log.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 
 #include <cmath>
 

@@ -7,7 +7,7 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
-#include "game/app/launch.h"
+#include "game/flow/launch.h"
 #include "host/kept_state.h"
 #include "host/outside_limits.h"
 

@@ -2,11 +2,11 @@
 #include "game_fixture.h"
 
 #include "engine/core/director.h"
-#include "game/app/demo_class.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
-#include "game/app/platform_bridge.h"
-#include "game/app/tall_phone.h"
+#include "game/core/demo_class.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
+#include "game/core/platform_bridge.h"
+#include "game/core/tall_phone.h"
 #include "game/play/play_area.h"
 
 namespace game_test {

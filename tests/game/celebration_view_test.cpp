@@ -9,8 +9,8 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/text/label.h"
-#include "game/app/game_state.h"
-#include "game/play/particle_setup.h"
+#include "game/core/game_state.h"
+#include "game/widgets/particle_setup.h"
 #include "game/play/play_area.h"
 
 #include <SDL.h>

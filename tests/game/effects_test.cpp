@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 
 #include "engine/core/sprite.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/effects/effects.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 #include "catalogue/level_buttons.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
-#include "game/app/game_state.h"
-#include "game/app/navigation.h"
+#include "game/core/game_state.h"
+#include "game/core/navigation.h"
 #include "game/selection/level_selection_screen.h"
 #include "selection_fixture.h"
 

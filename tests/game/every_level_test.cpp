@@ -8,7 +8,7 @@
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
 #include "catalogue/resource_name.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/play/play_area.h"
 
 #include <algorithm>

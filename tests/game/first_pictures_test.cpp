@@ -5,8 +5,8 @@
 #include "game_fixture.h"
 
 #include "engine/render/texture_cache.h"
-#include "game/app/game_state.h"
-#include "game/app/screen_directory.h"
+#include "game/core/game_state.h"
+#include "game/flow/screen_directory.h"
 #include "game/play/play_area.h"
 
 #include <algorithm>

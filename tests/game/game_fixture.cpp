@@ -10,7 +10,7 @@
 #include "engine/input/input_queue.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/play/play_area.h"
 
 #include <SDL.h>

@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
-#include "game/app/launch.h"
+#include "game/flow/launch.h"
 
 #include <gtest/gtest.h>
 

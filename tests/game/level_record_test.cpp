@@ -1,6 +1,6 @@
 // Looking a level up: the record members and the three globals it fills.
 #include "catalogue/level_catalogue.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/play/level_record.h"
 #include "game_fixture.h"
 

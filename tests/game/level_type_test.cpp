@@ -6,8 +6,8 @@
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
 #include "engine/render/texture.h"
-#include "game/app/game_state.h"
-#include "game/play/particle_setup.h"
+#include "game/core/game_state.h"
+#include "game/widgets/particle_setup.h"
 #include "game/screens/level_type.h"
 
 #include <cmath>

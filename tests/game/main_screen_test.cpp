@@ -7,7 +7,7 @@
 #include "engine/input/menu_item.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/texture.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/screens/main_screen.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // through which transition.
 #include "navigation_fixture.h"
 
-#include "game/app/navigation.h"
+#include "game/core/navigation.h"
 
 namespace game_test {
 namespace {

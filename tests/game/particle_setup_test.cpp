@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 
 #include "engine/particles/particle_system.h"
-#include "game/play/particle_setup.h"
+#include "game/widgets/particle_setup.h"
 
 namespace game_test {
 namespace {

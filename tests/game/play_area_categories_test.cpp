@@ -16,8 +16,8 @@
 #include "engine/input/menu.h"
 #include "engine/input/menu_item.h"
 #include "engine/render/texture.h"
-#include "game/app/game_state.h"
-#include "game/app/navigation.h"
+#include "game/core/game_state.h"
+#include "game/core/navigation.h"
 #include "game/play/play_area.h"
 #include "skeleton/skeleton_node.h"
 

@@ -10,9 +10,9 @@
 #include "engine/input/menu_item.h"
 #include "engine/particles/particle_system.h"
 #include "engine/text/label.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/play/hint_animation.h"
-#include "game/play/particle_setup.h"
+#include "game/widgets/particle_setup.h"
 #include "game/play/play_area.h"
 #include "skeleton/skeleton_node.h"
 

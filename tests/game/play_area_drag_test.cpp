@@ -4,7 +4,7 @@
 
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/play/play_area.h"
 
 #include <algorithm>

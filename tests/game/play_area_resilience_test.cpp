@@ -3,7 +3,7 @@
 #include "game_fixture.h"
 
 #include "engine/core/sprite.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/play/play_area.h"
 #include "skeleton/skeleton_node.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/text/label.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/play/play_area.h"
 #include "skeleton/skeleton_node.h"
 

@@ -2,7 +2,7 @@
 // intro block and the page check.
 
 #include "engine/core/engine.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/selection/scroll_layer.h"
 #include "selection_fixture.h"
 

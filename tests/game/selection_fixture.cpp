@@ -4,7 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
-#include "game/app/navigation.h"
+#include "game/core/navigation.h"
 #include "game/selection/level_selection_screen.h"
 #include "game/selection/scroll_layer.h"
 

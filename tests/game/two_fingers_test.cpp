@@ -4,8 +4,8 @@
 #include "navigation_fixture.h"
 
 #include "catalogue/level_buttons.h"
-#include "game/app/game_state.h"
-#include "game/app/navigation.h"
+#include "game/core/game_state.h"
+#include "game/core/navigation.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "game/screens/screen_pieces.h"
+#include "game/widgets/screen_pieces.h"
 
 #include "engine/actions/actions.h"
 #include "engine/core/layer.h"
 #include "engine/input/menu.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
 
 namespace zanthorel {
 
@@ -15,18 +15,19 @@ ze::ActionPtr idleWobble() {
         ze::easeBackInOut(ze::scaleTo(0.5f, 1.05f * M)), ze::easeBackInOut(ze::scaleTo(0.5f, M))));
 }
 
-BackMenu addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress) {
+BackMenu addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress,
+                     BackMenuPlacement placement) {
     auto button = ze::MenuItemImage::create("Setting_back.png", pressedPicture, std::move(onPress));
     button->setTag(kBackButtonTag);
     button->setScale(MeanUnit());
-    // A plain offset, not in layout units: the button starts just off the menu's origin.
-    button->setPosition(-180, 0);
+    // The button starts just off the menu's origin.
+    button->setPosition(placement.startInLayoutUnits ? -180 * POSX() : -180, 0);
     button->runAction(ze::easeBackInOut(ze::sequence(ze::delay(0.5f), ze::moveTo(0.5f, {0, 0}))));
 
     auto menu = ze::Menu::create();
     ze::MenuItemImage* item = menu->addChild(std::move(button));
     ze::Vec2 position = layoutPoint(100, 670);
-    if (isIphone5) position.x -= 120 * POSX();
+    if (placement.tallPhoneShift && isIphone5) position.x -= 120 * POSX();
     menu->setPosition(position);
     return {layer.addChild(std::move(menu)), item};
 }

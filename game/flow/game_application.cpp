@@ -1,13 +1,13 @@
-#include "game/app/game_application.h"
+#include "game/flow/game_application.h"
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "engine/platform/log.h"
-#include "game/app/demo_class.h"
-#include "game/app/game_state.h"
-#include "game/app/tall_phone.h"
-#include "game/app/screen_directory.h"
+#include "game/core/demo_class.h"
+#include "game/core/game_state.h"
+#include "game/core/tall_phone.h"
+#include "game/flow/screen_directory.h"
 
 namespace zanthorel {
 

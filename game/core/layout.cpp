@@ -1,6 +1,6 @@
-#include "game/app/layout.h"
+#include "game/core/layout.h"
 
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 
 namespace zanthorel {
 

@@ -1,4 +1,4 @@
-#include "game/app/tall_phone.h"
+#include "game/core/tall_phone.h"
 
 #include <algorithm>
 #include <array>

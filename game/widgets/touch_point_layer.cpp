@@ -1,7 +1,7 @@
-#include "game/screens/touch_point_layer.h"
+#include "game/widgets/touch_point_layer.h"
 
 #include "engine/platform/log.h"
-#include "game/app/layout.h"
+#include "game/core/layout.h"
 
 namespace zanthorel {
 

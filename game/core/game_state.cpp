@@ -1,4 +1,4 @@
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 
 namespace zanthorel {
 

@@ -2,7 +2,7 @@
 // The screens a host can open first, by the class name of their layer (the
 // name the trace shows), with the level and difficulty of a play screen.
 
-#include "game/app/launch.h"
+#include "game/flow/launch.h"
 
 #include <memory>
 #include <string>

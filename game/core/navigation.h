@@ -1,9 +1,10 @@
 #pragma once
 // Which screen comes next. Screens never refer to each other directly; they
-// ask here for the scene of the screen to go to, and the flow between them
-// lives in one place.
+// ask here for the scene of the screen to go to. Declared at the bottom so
+// that every screen can ask; defined by the flow (game/flow/navigation.cpp),
+// the one layer that knows every screen.
 
-#include "game/app/category.h"
+#include "catalogue/category.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "game/app/demo_class.h"
+#include "game/core/demo_class.h"
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
-#include "game/app/platform_bridge.h"
+#include "game/core/platform_bridge.h"
 
 namespace zanthorel {
 

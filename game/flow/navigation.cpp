@@ -1,4 +1,4 @@
-#include "game/app/navigation.h"
+#include "game/core/navigation.h"
 
 #include "engine/core/scene.h"
 #include "game/play/play_area.h"

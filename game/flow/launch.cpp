@@ -1,6 +1,6 @@
-#include "game/app/launch.h"
+#include "game/flow/launch.h"
 
-#include "game/app/game_application.h"
+#include "game/flow/game_application.h"
 
 namespace zanthorel {
 

@@ -4,7 +4,7 @@
 // game around the background.
 
 #include "engine/core/application.h"
-#include "game/app/launch.h"
+#include "game/flow/launch.h"
 
 namespace zanthorel {
 

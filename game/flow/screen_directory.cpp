@@ -1,10 +1,10 @@
-#include "game/app/screen_directory.h"
+#include "game/flow/screen_directory.h"
 
 #include "catalogue/level_catalogue.h"
 #include "engine/core/scene.h"
 #include "engine/platform/log.h"
-#include "game/app/game_state.h"
-#include "game/app/navigation.h"
+#include "game/core/game_state.h"
+#include "game/core/navigation.h"
 #include "game/play/play_area.h"
 #include "game/play/play_area_style.h"
 #include "game/screens/main_screen.h"

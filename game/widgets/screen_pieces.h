@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the navigation screens share: their scene factory, the idle wobble
+// Pieces the screens share: their scene factory, the idle wobble
 // of a big choice picture, the back button that slides in at the top left and
 // the tall-phone compression.
 
@@ -31,15 +31,25 @@ template <class Screen> std::unique_ptr<ze::Scene> sceneWith() {
 // and back to M (0.5 s each, eased back in-out).
 ze::ActionPtr idleWobble();
 
+// How a screen places its back button. The home, difficulty and category
+// screens start it a plain 180 units left and move the menu 120 units further
+// left on tall phones; the level selections start it 180 layout units left and
+// keep the menu where it is.
+struct BackMenuPlacement {
+    bool startInLayoutUnits = false;
+    bool tallPhoneShift = true;
+};
+inline constexpr BackMenuPlacement kSelectionBackPlacement{true, false};
+
 // The back button "Setting_back.png" (tag 601, pressed picture `pressedPicture`,
-// empty for none), alone in its menu at (100, 670) (120 units further left on
-// tall phones). It starts 180 units left of the menu's origin and slides there
-// in 1 s.
+// empty for none), alone in its menu at (100, 670). It starts 180 units left of
+// the menu's origin and slides there in 1 s.
 struct BackMenu {
     ze::Menu* menu;
     ze::MenuItemImage* button;
 };
-BackMenu addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress);
+BackMenu addBackMenu(ze::Layer& layer, const char* pressedPicture, ze::MenuCallback onPress,
+                     BackMenuPlacement placement = {});
 
 // Tall phones: the screen is compressed horizontally about its centre and its
 // background stretched back so that it still fills the width.

@@ -1,9 +1,9 @@
-#include "game/play/particle_setup.h"
+#include "game/widgets/particle_setup.h"
 
 #include "engine/audio/audio_engine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/random.h"
-#include "game/app/layout.h"
+#include "game/core/layout.h"
 
 namespace zanthorel {
 
