@@ -170,7 +170,7 @@ void PlayArea::DisabledPanel() {
 void PlayArea::toggleSound() {
     ze::audio().stopEffect(Effect_Id);
     Effect_Id = ze::audio().playEffect("other button.mp3");
-    music = music == 1 ? 0 : 1;
+    switchMusic();
     const float volume = music == 1 ? 1.0f : 0.0f;
     ze::audio().setBackgroundMusicVolume(volume);
     ze::audio().setEffectsVolume(volume);

@@ -188,7 +188,7 @@ void MainScreen::buttonClick(ze::MenuItem* item) {
     item->runAction(ze::sequence(ze::scaleTo(0.1f, 1.2f * MeanUnit()), ze::scaleTo(0.1f, X, 1.2f * Y),
                                  ze::scaleTo(0.1f, 1.2f * X, Y), ze::scaleTo(0.1f, X, 1.2f * Y),
                                  ze::scaleTo(0.1f, X, Y)));
-    music = music == 1 ? 0 : 1;
+    switchMusic();
     applySoundSwitch();
 }
 

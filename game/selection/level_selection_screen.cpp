@@ -104,7 +104,7 @@ void LevelSelectionScreen::createPages() {
                             rowY * POSY() + static_cast<float>(rowOffset_));
         buttons_.push_back(button);
     }
-    scroll_ = addChild(ScrollLayer::create(std::move(pages), 0, ze::Rect(0, 0, 1024 * POSX(), 768 * POSY())),
+    scroll_ = addChild(ScrollLayer::create(std::move(pages), 0, ze::Rect(0, 0, 1024 * POSX(), 768 * POSY()), *this),
                        kScrollZ);
 }
 

@@ -64,13 +64,21 @@ void LevelSelectionScreen::xtTouchesMoved(const ze::TouchSet& touches) {
 
 void LevelSelectionScreen::xtTouchesEnded(const ze::TouchSet& touches) {
     const ze::Vec2 point = touchPoint(touches);
-    // The pager has judged this release already: Touch_Tap says tap or drag.
+    // The pager has judged this release already (pagerJudgedRelease): tap or drag.
     if (!leaving_ && !jumpToIndicator(point)) chooseLevel(point);
     logPoint(point);
 }
 
 void LevelSelectionScreen::xtDoubleTapGesture(ze::Vec2 point) {
     (void)point;
+}
+
+void LevelSelectionScreen::pagerJudgedRelease(bool tap) {
+    releaseWasTap_ = tap;
+}
+
+void LevelSelectionScreen::pagerShowsPage(int page) {
+    Which_Page = page;
 }
 
 bool LevelSelectionScreen::jumpToIndicator(ze::Vec2 point) {
@@ -88,7 +96,7 @@ bool LevelSelectionScreen::jumpToIndicator(ze::Vec2 point) {
 }
 
 void LevelSelectionScreen::chooseLevel(ze::Vec2 point) {
-    if (Touch_Tap != 1 || Which_Page < 1 || Which_Page > pageCount()) return;
+    if (!releaseWasTap_ || Which_Page < 1 || Which_Page > pageCount()) return;
     *style_.rememberedPage = Which_Page;
     const ze::Vec2 world = convertToWorldSpace(point);
     const int first = (Which_Page - 1) * kButtonsPerPage;

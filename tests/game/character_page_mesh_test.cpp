@@ -92,7 +92,7 @@ TEST_F(CharacterPageMesh, CompletedPuzzleDiffersFromWholeQuadsByAtMostARoundingO
         EXPECT_LE(maxDifference, 2) << "on " << differingPixels << " pixels";
         EXPECT_LE(differingPixels, static_cast<long>(pixels / 1000)) << "of the " << pixels << " pixels";
         app_.reset();
-        resetGameState();
+        zanthorel::resetGameState();
     }
 }
 

@@ -116,26 +116,6 @@ const std::string& fixtureContentDir() {
     return dir;
 }
 
-void resetGameState() {
-    using namespace zanthorel;
-    My_ScreenSize = {};
-    isIphone5 = false;
-    isEasy = true;
-    Current_Level = 1;
-    Current_Level_Part = 5;
-    Current_Name = "Apple";
-    Current_Animation = "Apple";
-    music = 1;
-    Which_Page = 1;
-    Fruits_Which_Page = 0;
-    Vegetable_Which_Page = 0;
-    Touch_Tap = 1;
-    level_count = 0;
-    level_count_veggie = 0;
-    LanguageID = 10;
-    s = {};
-}
-
 // ---- Fingers
 
 namespace {
@@ -224,7 +204,7 @@ std::vector<std::uint8_t> Picture::rgbaBytes() const {
 // ---- GameTest
 
 void GameTest::SetUp() {
-    resetGameState();
+    zanthorel::resetGameState();
     writableDir_ =
         (fs::temp_directory_path() / ("zanthorel_game_data_" + std::to_string(getpid()) + "_" +
                                       ::testing::UnitTest::GetInstance()->current_test_info()->name()))

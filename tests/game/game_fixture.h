@@ -61,9 +61,6 @@ void tapAt(ze::Vec2 point, int finger = 0);
 // Down at the first point, a move to each point between, up at the last.
 void stroke(std::initializer_list<ze::Vec2> points, int finger = 0);
 
-// Puts every game global back to its value at process start.
-void resetGameState();
-
 // A PNG read back, to look at its pixels by design point; empty when it cannot be read.
 class Picture {
 public:

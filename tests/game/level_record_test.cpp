@@ -17,7 +17,7 @@ using zanthorel::LevelRecord;
 class LevelLookup : public ::testing::Test {
 protected:
     void SetUp() override {
-        resetGameState();
+        zanthorel::resetGameState();
         zanthorel::My_ScreenSize = {1024, 768};
         record_.Hint_Position = {512, 384}; // the play screen's default
     }

@@ -14,7 +14,6 @@ using game_test::fingerUp;
 using game_test::stroke;
 using zanthorel::ScrollLayer;
 using zanthorel::Touch_Tap;
-using zanthorel::Which_Page;
 
 namespace {
 
@@ -24,13 +23,25 @@ float anchorOf(int page) {
     return static_cast<float>(-(page - 1) * 1024);
 }
 
+// What the pager reports, as its screen hears it.
+struct HeardFromPager : zanthorel::PagerListener {
+    int page = 0; // the last page reported
+    int releases = 0;
+    bool tap = false; // the last release's judgement
+    void pagerJudgedRelease(bool wasTap) override {
+        tap = wasTap;
+        ++releases;
+    }
+    void pagerShowsPage(int shown) override { page = shown; }
+};
+
 class ScrollLayerTest : public game_test::StageTest {
 protected:
     ScrollLayer* makePager(ze::Rect touchArea = {0, 0, 1024, 768}) {
         std::vector<std::unique_ptr<ze::Layer>> pages;
         for (int k = 0; k < 5; ++k)
             pages.push_back(ze::Layer::create());
-        pager_ = stage_->addChild(ScrollLayer::create(std::move(pages), 0, touchArea));
+        pager_ = stage_->addChild(ScrollLayer::create(std::move(pages), 0, touchArea, heard_));
         ze::stepFrames(1);
         return pager_;
     }
@@ -42,9 +53,10 @@ protected:
     void expectOnPage(int page) {
         EXPECT_EQ(pager_->getCurrentPage(), page);
         EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(page));
-        EXPECT_EQ(Which_Page, page);
+        EXPECT_EQ(heard_.page, page);
     }
 
+    HeardFromPager heard_;
     ScrollLayer* pager_ = nullptr;
 };
 
@@ -118,8 +130,11 @@ TEST_F(ScrollLayerTest, ATouchThatStaysWithinTwelveUnitsOfItsStartIsATap) {
         fingerDown(start);
         for (ze::Vec2 point : c.moves)
             fingerMove(point);
+        const int releases = heard_.releases;
         fingerUp(c.up);
         EXPECT_EQ(Touch_Tap, c.touchTap);
+        EXPECT_EQ(heard_.releases, releases + 1);
+        EXPECT_EQ(heard_.tap, c.touchTap == 1);
         settle();
     }
 }
@@ -143,12 +158,12 @@ TEST_F(ScrollLayerTest, AfterSetTouchOffTheFirstReleaseOnlyTurnsDraggingBackOn) 
 
 TEST_F(ScrollLayerTest, GoToPageIsImmediateAndEndsAMoveUnderWay) {
     makePager();
-    Which_Page = 1;
+    heard_.page = 1;
     pager_->GoToPage(3);
     EXPECT_FLOAT_EQ(pager_->getPositionX(), -2048);
-    EXPECT_EQ(Which_Page, 1);
+    EXPECT_EQ(heard_.page, 1);
     ze::stepFrames(1);
-    EXPECT_EQ(Which_Page, 3);
+    EXPECT_EQ(heard_.page, 3);
 
     // A tap starts a settle move back onto page 3; a jump right after it must stay.
     stroke({{500, kY}});
@@ -160,17 +175,17 @@ TEST_F(ScrollLayerTest, GoToPageIsImmediateAndEndsAMoveUnderWay) {
 TEST_F(ScrollLayerTest, PageCheckNamesThePageWithinTwentyUnitsOfTheRow) {
     struct Case {
         float x;
-        int page; // 0: between pages, Which_Page keeps its value
+        int page; // 0: between pages, nothing is reported
     };
     const Case cases[] = {{0, 1},     {20, 1},    {-20, 1},   {-21, 0},   {21, 0},
                           {-1004, 2}, {-1003, 0}, {-1044, 2}, {-4096, 5}, {-5120, 0}};
     makePager();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "x " << c.x);
-        Which_Page = 9;
+        heard_.page = 9;
         pager_->setPosition(c.x, 0);
         ze::stepFrames(1);
-        EXPECT_EQ(Which_Page, c.page == 0 ? 9 : c.page);
+        EXPECT_EQ(heard_.page, c.page == 0 ? 9 : c.page);
     }
 }
 
@@ -194,6 +209,7 @@ TEST_F(ScrollLayerTest, IntroMovesBlockTouchesUntilTheFirstReAllow) {
     at(1.75);
     EXPECT_FALSE(pager_->isTouchAllowed());
     EXPECT_EQ(Touch_Tap, 1);
+    EXPECT_TRUE(heard_.tap); // the judgement before the block stands
     EXPECT_EQ(pager_->getCurrentPage(), 3);
     EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(3));
 
@@ -227,6 +243,7 @@ TEST_F(ScrollLayerTest, ExtraFingersNeitherDragNorCountAsATap) {
     Touch_Tap = 1;
     fingerUp({500, kY}, 1);
     EXPECT_EQ(Touch_Tap, 2);
+    EXPECT_FALSE(heard_.tap);
     fingerMove({500, kY}, 0);
     EXPECT_FLOAT_EQ(pager_->getPositionX(), anchorOf(2) - 300);
     fingerUp({500, kY}, 0);

@@ -87,7 +87,7 @@ protected:
         }
         for (const auto& [from, targets] : flowTable())
             for (const std::string& to : targets) allowed_.insert({classOf_[from], classOf_[to]});
-        resetGameState();
+        zanthorel::resetGameState();
         traces_.clear();
         logs_.clear();
     }
