@@ -31,7 +31,8 @@ void PlayArea::ApprisiasionSound() {
     if (!isAppritiationSound) return;
     if (ze::rand() % 2 != 0) return; // half of the snaps get no praise
     isAppritiationSound = false;
-    const VoiceLine& praise = praiseLines()[ze::arc4random() & 7];
+    const std::span<const VoiceLine> lines = praiseLines();
+    const VoiceLine& praise = lines[ze::arc4random() % lines.size()];
     scheduleOnce(
         "setTrueAppritiationSound", [this] { setTrueAppritiationSound(); },
         static_cast<float>(praise.seconds));

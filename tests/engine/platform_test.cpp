@@ -38,6 +38,13 @@ TEST_F(SettingsTest, ValuesSurviveAFlushAndAReload) {
     EXPECT_EQ(settings.getIntegerForKey("name", 7), 7); // wrong type gives the default
 }
 
+TEST_F(SettingsTest, AValueNotYetFlushedIsWrittenAtShutdown) {
+    ze::userDefault().setIntegerForKey("sound", 0);
+    const std::string file = path();
+    ze::shutdownEngine();
+    EXPECT_NE(readFile(file).find("\"sound\": 0"), std::string::npos) << readFile(file);
+}
+
 TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileWhole) {
     ze::UserDefault& settings = ze::userDefault();
     settings.setIntegerForKey("count", 1);

@@ -79,6 +79,23 @@ TEST_F(PlayAreaTest, APraiseLineHoldsTheGateForItsOwnTime) {
     EXPECT_EQ(logsAbout("Lan : 10"), static_cast<std::size_t>(calls + 1));
 }
 
+// Every line of the praise table is picked in time, the last one too.
+TEST_F(PlayAreaTest, EveryPraiseLineIsPicked) {
+    PlayArea* play = open(1);
+    stepTo(kGateOpen);
+    const double start = now();
+    for (int call = 0; call < 400; ++call) {
+        play->isAppritiationSound = true; // as if the last line had ended
+        play->ApprisiasionSound();
+    }
+    std::vector<std::string> picked;
+    for (const std::string& sound : soundsSince(start))
+        if (praiseLine(sound) && std::find(picked.begin(), picked.end(), sound) == picked.end())
+            picked.push_back(sound);
+    EXPECT_EQ(picked.size(), zanthorel::praiseLines().size());
+    EXPECT_NE(std::find(picked.begin(), picked.end(), zanthorel::praiseLines().back().file), picked.end());
+}
+
 TEST_F(PlayAreaTest, FourOfFivePartsDoNotFinishThePuzzle) {
     PlayArea* play = open(1);
     stepTo(kPlayStarts);

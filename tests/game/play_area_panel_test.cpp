@@ -15,6 +15,7 @@
 #include "skeleton/skeleton_node.h"
 
 #include <filesystem>
+#include <typeinfo>
 
 namespace game_test {
 namespace {
@@ -53,6 +54,28 @@ protected:
         stepFor(1.05);
     }
 };
+
+// The panel lies over everything else the screen shows: a held part, the hint, the
+// particles and the finished character.
+TEST_F(PanelTest, ThePanelIsDrawnOverEveryOtherPartOfTheScreen) {
+    PlayArea* play = open(1);
+    const auto expectPanelOnTop = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const auto& child : play->getChildren()) {
+            if (child.get() == play->Setting_Panel) continue;
+            EXPECT_LT(child->getZOrder(), play->Setting_Panel->getZOrder()) << typeid(*child).name();
+        }
+    };
+    expectPanelOnTop("built");
+    stepTo(4.2);
+    dragPart(0, {600, 400});
+    expectPanelOnTop("a part held");
+    fingerUp({600, 400});
+    completePuzzle();
+    stepFor(4.0);
+    ASSERT_TRUE(play->isLevelComplete);
+    expectPanelOnTop("the character shown");
+}
 
 TEST_F(PanelTest, ItemsStayHiddenAndDeadUntilTheGearOpensThePanel) {
     PlayArea* play = open(1);
