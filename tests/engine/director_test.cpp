@@ -56,6 +56,65 @@ protected:
     bool otherFreed_ = false; // a second screen that outlives the test body
 };
 
+// A frame whose parts each leave a word: a touch, an action, a per-frame update, a timer that
+// removes a node and asks for a new scene, the new scene entering, the node freed, the drawing.
+using Words = std::vector<std::string>;
+
+struct WordAction : ze::IntervalAction {
+    WordAction(Words& words) : IntervalAction(10), words_(words) {}
+    void update(float) override { words_.push_back("action"); }
+    Words& words_;
+};
+
+struct WordNode : ze::Layer {
+    WordNode(Words& words, const char* entered) : words_(words), entered_(entered) {}
+    ~WordNode() override { words_.push_back("freed"); }
+    void onEnter() override {
+        ze::Layer::onEnter();
+        if (entered_) words_.push_back(entered_);
+    }
+    void onTouchesBegan(const ze::TouchSet&) override { words_.push_back("input"); }
+    void update(float) override { words_.push_back("update"); }
+    void draw(ze::Renderer& renderer, const ze::Affine& transform) override {
+        words_.push_back("draw");
+        ze::Layer::draw(renderer, transform);
+    }
+    Words& words_;
+    const char* entered_;
+};
+
+// The words outlive the nodes, which the engine frees at teardown.
+class FrameOrderTest : public DirectorTest {
+protected:
+    Words words;
+};
+
+TEST_F(FrameOrderTest, AFrameRunsItsPartsInTheOrderTheDirectorGives) {
+    auto scene = ze::Scene::create();
+    WordNode* screen = scene->addChild(std::make_unique<WordNode>(words, nullptr));
+    ze::Node* doomed = screen->addChild(std::make_unique<WordNode>(words, nullptr));
+    screen->setTouchEnabled(true);
+    ze::director().replaceScene(std::move(scene));
+    ze::director().step(ze::kFrameStep);
+    screen->runAction(std::make_unique<WordAction>(words));
+    screen->scheduleUpdate();
+    screen->scheduleOnce(
+        "timer",
+        [this, doomed] {
+            words.push_back("timer");
+            doomed->removeFromParent();
+            auto next = ze::Scene::create();
+            next->addChild(std::make_unique<WordNode>(words, "switch"));
+            ze::director().replaceScene(std::move(next));
+        },
+        0);
+    ze::queueTouchBegan(0, {100, 100});
+    words.clear();
+    ze::director().step(ze::kFrameStep);
+    // After the switch, the old screen and the node removed during the frame are freed.
+    EXPECT_EQ(words, (Words{"input", "action", "update", "timer", "switch", "freed", "freed", "draw"}));
+}
+
 TEST_F(DirectorTest, ReplaceAtOnceReleasesTheOldSceneWhenTheNewOneRuns) {
     bool oldFreed = false;
     auto scene = ze::Scene::create();
