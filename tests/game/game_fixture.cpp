@@ -8,10 +8,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/input/input_queue.h"
-#include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "game/core/game_state.h"
 #include "game/play/play_area.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/pictures.h"
+#include "tests/support/stepping.h"
+#include "tests/support/test_folder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -37,10 +40,7 @@ constexpr int kFrameHeight = 96;
 } // namespace
 
 void writePicture(const fs::path& file, int width, int height, ze::Color3B colour) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255));
-    IMG_SavePNG(surface, file.string().c_str());
-    SDL_FreeSurface(surface);
+    test_support::writePng(file, width, height, {colour.r, colour.g, colour.b, 255});
 }
 
 namespace {
@@ -205,18 +205,15 @@ std::vector<std::uint8_t> Picture::rgbaBytes() const {
 
 void GameTest::SetUp() {
     zanthorel::resetGameState();
-    writableDir_ =
-        (fs::temp_directory_path() / ("zanthorel_game_data_" + std::to_string(getpid()) + "_" +
-                                      ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-            .string();
-    fs::remove_all(writableDir_);
+    // Made empty here; the engine writes into it once launched.
+    writableDir_ = test_support::freshTestFolder("zanthorel_game_data").string();
 }
 
 void GameTest::TearDown() {
     app_.reset();
     ze::shutdownEngine();
     ze::setTraceSink(nullptr);
-    ze::setLogSink(nullptr);
+    test_support::releaseLog();
     fs::remove_all(writableDir_);
 }
 
@@ -243,7 +240,7 @@ void GameTest::startEngine(int windowWidth, int windowHeight) {
     ze::setTraceSink([this](double time, std::string_view kind, std::string_view details) {
         traces_.push_back({time, std::string(kind), std::string(details)});
     });
-    ze::setLogSink([this](const std::string& line) { logs_.push_back(line); });
+    test_support::captureLog(logs_);
 }
 
 double GameTest::now() const {
@@ -296,8 +293,7 @@ double GameTest::timeOf(const std::string& kind, const std::string& details) con
 }
 
 std::size_t GameTest::logsAbout(const std::string& text) const {
-    return static_cast<std::size_t>(std::count_if(
-        logs_.begin(), logs_.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    return test_support::linesAbout(logs_, text);
 }
 
 // ---- StageTest
@@ -313,9 +309,7 @@ void StageTest::SetUp() {
 }
 
 void StageTest::stepFor(double seconds) {
-    const double end = now() + seconds;
-    while (now() < end - 1e-6)
-        ze::stepFrames(1);
+    test_support::stepFor(seconds);
 }
 
 // ---- PlayAreaTest
@@ -343,8 +337,7 @@ double PlayAreaTest::elapsed() const {
 }
 
 void PlayAreaTest::stepTo(double secondsSinceBuild) {
-    while (elapsed() < secondsSinceBuild - 1e-6)
-        ze::stepFrames(1);
+    test_support::stepUntil(buildTime_ + secondsSinceBuild);
 }
 
 void PlayAreaTest::stepFor(double seconds) {

@@ -1,4 +1,5 @@
 #include "selection_fixture.h"
+#include "tests/support/stepping.h"
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
@@ -91,8 +92,7 @@ double SelectionTest::elapsed() const {
 }
 
 void SelectionTest::stepTo(double secondsSinceBuild) {
-    while (elapsed() < secondsSinceBuild - 1e-6)
-        ze::stepFrames(1);
+    test_support::stepUntil(buildTime_ + secondsSinceBuild);
 }
 
 void SelectionTest::stepFor(double seconds) {

@@ -1,6 +1,7 @@
 // What the window host asks of a run beyond the headless one, driven headless through the same
 // session: the sound switch kept between runs, and the back key on the home screen leaving.
 #include "host/game_session.h"
+#include "tests/support/test_folder.h"
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
@@ -34,10 +35,7 @@ std::string readFile(const fs::path& path) {
 class SessionHabits : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zanthorel_habits_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = test_support::freshTestFolder("zanthorel_habits");
         fs::create_directories(dir_ / "data");
         zanthorel::resetGameState(); // the game's state lives as long as the process
     }

@@ -1,7 +1,8 @@
 // Drawing on the software renderer: render-target PNGs, tint x inherited opacity, draw order,
 // batching, the texture cache and missing pictures.
 #include "engine_fixture.h"
-#include "file_faults.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/pictures.h"
 
 #include "engine/core/sprite.h"
 #include "engine/platform/file_utils.h"
@@ -106,12 +107,7 @@ TEST_F(RenderTest, NegativeZIsDrawnBehindTheParentAndTiesInOrderOfAdding) {
 }
 
 TEST_F(RenderTest, FlippedSpriteMirrorsItsPicture) {
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, 100, 10, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect left{0, 0, 50, 10};
-    SDL_FillRect(half, nullptr, SDL_MapRGBA(half->format, 0, 0, 255, 255));
-    SDL_FillRect(half, &left, SDL_MapRGBA(half->format, 255, 0, 0, 255));
-    IMG_SavePNG(half, (dir_ + "/half.png").c_str());
-    SDL_FreeSurface(half);
+    test_support::writePng(dir_ + "/half.png", 100, 10, {0, 0, 255, 255}, {{{0, 0, 50, 10}, {255, 0, 0, 255}}});
     auto* sprite = layer_->addChild(ze::Sprite::create("half.png"));
     sprite->setPosition(512, 384);
     sprite->setFlippedX(true);

@@ -1,5 +1,7 @@
 // The ad and share callbacks of the Java bridge class: stored flag, message and log line.
 #include "host/android/android_jni.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_folder.h"
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
@@ -20,23 +22,22 @@ namespace {
 class AndroidCallbacksTest : public testing::Test {
 protected:
     void SetUp() override {
-        fs::remove_all(writable_);
+        writable_ = test_support::freshTestFolder("zanthorel_callbacks");
         ze::EngineConfig config;
         config.writableDir = writable_.string();
         ASSERT_TRUE(ze::initEngine(config));
-        ze::setLogSink([this](const std::string& line) { logs_.push_back(line); });
+        test_support::captureLog(logs_);
     }
     void TearDown() override {
-        ze::setLogSink(nullptr);
+        test_support::releaseLog();
         ze::shutdownEngine();
         fs::remove_all(writable_);
     }
     std::size_t logsAbout(const std::string& text) const {
-        return std::count_if(logs_.begin(), logs_.end(),
-                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return test_support::linesAbout(logs_, text);
     }
 
-    fs::path writable_ = fs::temp_directory_path() / ("zanthorel_callbacks_" + std::to_string(::getpid()));
+    fs::path writable_;
     std::vector<std::string> logs_;
 };
 

@@ -8,6 +8,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
+#include "tests/support/pictures.h"
+#include "tests/support/test_folder.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -36,14 +39,8 @@ struct Pixels {
 };
 
 TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
-    std::string dir =
-        (std::filesystem::temp_directory_path() / ("ze_engine_offscreen_" + std::to_string(getpid())))
-            .string();
-    std::filesystem::create_directories(dir);
-    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
-    IMG_SavePNG(red, (dir + "/red.png").c_str());
-    SDL_FreeSurface(red);
+    const std::string dir = test_support::freshTestFolder("ze_engine_offscreen").string();
+    test_support::writePng(dir + "/red.png", 64, 64, {255, 0, 0, 255});
 
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::OffscreenGL;
@@ -72,21 +69,12 @@ TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
 // it, is drawn pixel for pixel without blending or filtering: the target shows its inside
 // exactly, edge columns and rows included.
 TEST(OffscreenBackend, BackgroundWithItsBorderOutsideTheTargetShowsItsInsideExactly) {
-    const std::string dir =
-        (std::filesystem::temp_directory_path() / ("ze_engine_background_" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(dir);
+    const std::string dir = test_support::freshTestFolder("ze_engine_background").string();
     constexpr int kBorder = 2, kW = 1024 + 2 * kBorder, kH = 768 + 2 * kBorder;
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
-    auto fill = [&](int x, int y, int w, int h, SDL_Color c) {
-        const SDL_Rect r{x, y, w, h};
-        SDL_FillRect(picture, &r, SDL_MapRGBA(picture->format, c.r, c.g, c.b, c.a));
-    };
-    fill(0, 0, kW, kH, {0, 0, 0, 0});
-    fill(kBorder, kBorder, 1024, 768, {10, 200, 30, 255});
-    fill(kBorder, kBorder, 1, 768, {255, 0, 0, 255});        // the first visible column
-    fill(kBorder, kBorder + 767, 1024, 1, {0, 0, 255, 255}); // the last visible row
-    IMG_SavePNG(picture, (dir + "/background.png").c_str());
-    SDL_FreeSurface(picture);
+    test_support::writePng(dir + "/background.png", kW, kH, {0, 0, 0, 0},
+                           {{{kBorder, kBorder, 1024, 768}, {10, 200, 30, 255}},
+                            {{kBorder, kBorder, 1, 768}, {255, 0, 0, 255}},          // the first visible column
+                            {{kBorder, kBorder + 767, 1024, 1}, {0, 0, 255, 255}}}); // the last visible row
 
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::OffscreenGL;

@@ -1,6 +1,6 @@
 // Reading only regular files of a sensible size, and the one safe way of writing a file.
 #include "engine_fixture.h"
-#include "file_faults.h"
+#include "tests/support/file_faults.h"
 
 #include "engine/platform/file_reader.h"
 #include "engine/platform/file_utils.h"

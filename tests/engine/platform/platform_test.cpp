@@ -1,6 +1,6 @@
 // Stored settings with an atomic flush, the log and trace, and seeded random numbers.
 #include "engine_fixture.h"
-#include "file_faults.h"
+#include "tests/support/file_faults.h"
 
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"

@@ -1,6 +1,7 @@
 // The completed puzzle (character, name label, star shower, hint hand) drawn on OpenGL with the
 // character's atlas page mesh looks as it does with the character's whole quads.
 #include "game_fixture.h"
+#include "tests/support/gl_required.h"
 
 #include "engine/core/director.h"
 #include "engine/render/renderer.h"
@@ -62,8 +63,8 @@ TEST_F(CharacterPageMesh, CompletedPuzzleDiffersFromWholeQuadsByAtMostARoundingO
                 .hard = true},
                1024, 768);
         buildTime_ = now();
-        if (!ze::director().renderer()->getBackendName().starts_with("opengl"))
-            GTEST_SKIP() << "no OpenGL here: pages are drawn whole";
+        SKIP_WITHOUT_OPENGL(ze::director().renderer()->getBackendName().starts_with("opengl"),
+                            "no OpenGL here: pages are drawn whole");
         stepTo(4.2);
         completePuzzle();
         ASSERT_TRUE(screen()->isLevelComplete);

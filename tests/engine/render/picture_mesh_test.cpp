@@ -1,6 +1,7 @@
 // Tight picture meshes: reading the mesh file (broken ones refused with one log line) and
 // drawing with it, which must give exactly the pixels of the whole rectangle.
 #include "engine_fixture.h"
+#include "tests/support/gl_required.h"
 
 #include "engine/core/sprite.h"
 #include "engine/platform/file_utils.h"
@@ -160,7 +161,7 @@ protected:
 };
 
 TEST_F(PictureMeshTest, MeshBesideThePictureDrawsTheSamePixelsAsTheWholeRectangle) {
-    if (!onOpenGl()) GTEST_SKIP() << "no OpenGL here: pictures are drawn whole";
+    SKIP_WITHOUT_OPENGL(onOpenGl(), "no OpenGL here: pictures are drawn whole");
     writeText(dir_ + "/blobs.mesh", kBlobMesh);
     auto texture = ze::textureCache().addImage(picture_);
     ASSERT_NE(texture->getMesh(), nullptr);
@@ -185,7 +186,7 @@ TEST_F(PictureMeshTest, MeshBesideThePictureDrawsTheSamePixelsAsTheWholeRectangl
 }
 
 TEST_F(PictureMeshTest, OnlyTheCellsOfTheMeshAreDrawn) {
-    if (!onOpenGl()) GTEST_SKIP() << "no OpenGL here: pictures are drawn whole";
+    SKIP_WITHOUT_OPENGL(onOpenGl(), "no OpenGL here: pictures are drawn whole");
     // This mesh leaves out cell (1, 2), where the lower blob lies.
     writeText(dir_ + "/blobs.mesh", "zmesh 1\n64 64 16\n....\n.##.\n....\n....\n");
     auto* sprite = layer_->addChild(ze::Sprite::create(picture_));
