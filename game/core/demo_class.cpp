@@ -28,7 +28,7 @@ void demoClass::ShowFullScreenAd() {
 
 void demoClass::Open_Share_Sheet() {
     traceBridge("Open_Share_Sheet");
-    if (installedBridge) installedBridge->openShareSheet(ze::writablePath() + "Image_Save.png");
+    if (installedBridge) installedBridge->openShareSheet(ze::writablePath() + kShareImageFile);
 }
 
 void demoClass::MainActivity_BackKey() {

@@ -6,13 +6,16 @@
 
 namespace zanthorel {
 
+// The picture a share hands on, saved in the writable dir by the play screen.
+inline constexpr const char* kShareImageFile = "Image_Save.png";
+
 class demoClass {
 public:
     demoClass() = delete;
 
     // Level selection, when three puzzles of its category have been completed.
     static void ShowFullScreenAd();
-    // Shares the screenshot "Image_Save.png" from the writable dir.
+    // Shares the screenshot kShareImageFile from the writable dir.
     static void Open_Share_Sheet();
     // The back key on the main screen.
     static void MainActivity_BackKey();

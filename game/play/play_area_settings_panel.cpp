@@ -199,7 +199,7 @@ void PlayArea::shareScreen() {
     ShowSettingPanel();
     Help_Button->setVisible(true);
     // Never hand on a picture that was not written (it would be an old one).
-    if (target && target->saveToFile("Image_Save.png")) demoClass::Open_Share_Sheet();
+    if (target && target->saveToFile(kShareImageFile)) demoClass::Open_Share_Sheet();
 }
 
 } // namespace zanthorel
