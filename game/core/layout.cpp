@@ -1,17 +1,18 @@
 #include "game/core/layout.h"
 
+#include "catalogue/design_area.h"
 #include "game/core/game_state.h"
 
 namespace zanthorel {
 
 float POSX() {
     const ze::Size size = My_ScreenSize;
-    return size.width < size.height ? size.width / 768 : size.width / 1024;
+    return size.width < size.height ? size.width / kDesignHeight : size.width / kDesignWidth;
 }
 
 float POSY() {
     const ze::Size size = My_ScreenSize;
-    return size.width > size.height ? size.height / 768 : size.height / 1024;
+    return size.width > size.height ? size.height / kDesignHeight : size.height / kDesignWidth;
 }
 
 float MeanUnit() {

@@ -1,5 +1,6 @@
 #include "game/flow/game_application.h"
 
+#include "catalogue/design_area.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
@@ -17,7 +18,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     ze::Director& director = ze::director();
     const ze::Size window = director.getFrameSize();
     isIphone5 = isTallPhoneWindow(static_cast<int>(window.width), static_cast<int>(window.height));
-    My_ScreenSize = ze::Size(1024, 768);
+    My_ScreenSize = ze::Size(kDesignWidth, kDesignHeight);
     director.setDesignResolutionSize(My_ScreenSize);
 
     ze::audio().playBackgroundMusic("MUSIC.mp3", true);

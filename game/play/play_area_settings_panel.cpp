@@ -1,6 +1,7 @@
 // The fold-out panel in the upper right corner: a gear that slides out the
 // menu, sound and share buttons below it. One handler serves all four
 // buttons and tells them apart by tag.
+#include "catalogue/design_area.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
@@ -184,7 +185,7 @@ void PlayArea::shareScreen() {
     Effect_Id = ze::audio().playEffect("other button.mp3");
     ze::textureCache().removeAllTextures();
 
-    auto target = ze::RenderTexture::create(static_cast<int>(1024 * POSX()), static_cast<int>(768 * POSY()));
+    auto target = ze::RenderTexture::create(static_cast<int>(kDesignWidth * POSX()), static_cast<int>(kDesignHeight * POSY()));
     HideSettingPanel();
     Help_Button->setVisible(false);
     if (isIphone5) {

@@ -1,5 +1,6 @@
 #include "game/selection/level_selection_screen.h"
 
+#include "catalogue/design_area.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
@@ -104,7 +105,7 @@ void LevelSelectionScreen::createPages() {
                             rowY * POSY() + static_cast<float>(rowOffset_));
         buttons_.push_back(button);
     }
-    scroll_ = addChild(ScrollLayer::create(std::move(pages), 0, ze::Rect(0, 0, 1024 * POSX(), 768 * POSY()), *this),
+    scroll_ = addChild(ScrollLayer::create(std::move(pages), 0, ze::Rect(0, 0, kDesignWidth * POSX(), kDesignHeight * POSY()), *this),
                        kScrollZ);
 }
 

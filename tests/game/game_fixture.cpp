@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 
+#include "catalogue/design_area.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
 #include "catalogue/resource_name.h"
@@ -31,7 +32,7 @@ namespace game_test {
 
 namespace {
 
-constexpr ze::Size kDesignSize{1024, 768};
+constexpr ze::Size kDesignSize{zanthorel::kDesignWidth, zanthorel::kDesignHeight};
 // An eighth of the design size keeps software drawing cheap; the factor is a
 // power of two, so touch points convert exactly.
 constexpr int kFrameWidth = 128;
