@@ -12,6 +12,7 @@
 #include "game/core/game_state.h"
 #include "game/core/layout.h"
 #include "game/core/navigation.h"
+#include "game/effects/effects.h"
 #include "game/widgets/screen_pieces.h"
 
 namespace zanthorel {
@@ -183,11 +184,7 @@ void MainScreen::BouncingJelly_Square(ze::Sprite* sprite, float a, float b) {
 void MainScreen::buttonClick(ze::MenuItem* item) {
     if (!isTouchEnabled()) return;
     ze::audio().playEffect("other button.mp3");
-    const float X = POSX();
-    const float Y = POSY();
-    item->runAction(ze::sequence(ze::scaleTo(0.1f, 1.2f * MeanUnit()), ze::scaleTo(0.1f, X, 1.2f * Y),
-                                 ze::scaleTo(0.1f, 1.2f * X, Y), ze::scaleTo(0.1f, X, 1.2f * Y),
-                                 ze::scaleTo(0.1f, X, Y)));
+    Effects::ShakingJelly_Square(item, 0.1f, 0);
     switchMusic();
     applySoundSwitch();
 }

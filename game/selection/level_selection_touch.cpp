@@ -141,17 +141,15 @@ void LevelSelectionScreen::Back_Btn(ze::MenuItem* item) {
     leaving_ = true;
     *style_.rememberedPage = Which_Page;
     ze::audio().playEffect(kButtonSound);
-    const float m = MeanUnit();
-    const float x = POSX();
-    const float y = POSY();
     if (isIphone5) {
+        const float m = MeanUnit();
+        const float x = POSX();
+        const float y = POSY();
         item->runAction(ze::sequence(ze::scaleTo(0.1f, 1.2f * m), ze::scaleTo(0.1f, 0.8f * x, 1.2f * y),
                                      ze::scaleTo(0.1f, x, y), ze::scaleTo(0.1f, 0.8f * x, 1.2f * y),
                                      ze::scaleTo(0.1f, 0.8f * x, y)));
     } else {
-        item->runAction(ze::sequence(ze::scaleTo(0.1f, 1.2f * m), ze::scaleTo(0.1f, x, 1.2f * y),
-                                     ze::scaleTo(0.1f, 1.2f * x, y), ze::scaleTo(0.1f, x, 1.2f * y),
-                                     ze::scaleTo(0.1f, m)));
+        Effects::ShakingJelly(item, 0.1f, 0);
     }
     backMenu_->setEnabled(false);
     setTouchOff();
