@@ -9,8 +9,8 @@
 #include "engine/core/sprite.h"
 #include "engine/input/input_queue.h"
 #include "engine/render/renderer.h"
-#include "game/app/game_state.h"
-#include "game/app/launch.h"
+#include "game/core/game_state.h"
+#include "game/flow/launch.h"
 #include "catalogue/level_catalogue.h"
 #include "game/play/play_area.h"
 

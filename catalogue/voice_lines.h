@@ -15,7 +15,7 @@ struct VoiceLine {
     double seconds;    // how long the line may take before the game moves on
 };
 
-// Praise after a snap, chosen by a random k from 0 to 7; the voice gate
+// Praise after a snap, any line of the table as likely as another; the voice gate
 // reopens `seconds` after the line starts.
 std::span<const VoiceLine> praiseLines();
 

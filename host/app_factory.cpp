@@ -5,8 +5,8 @@
 #include "engine/core/application.h"
 
 #ifdef ZANTHOREL_HOST_HAS_GAME
-#include "game/app/launch.h"
-#include "game/app/screen_directory.h"
+#include "game/flow/launch.h"
+#include "game/flow/screen_directory.h"
 #include "host/desktop_bridge.h"
 #include "host/paths.h"
 #endif

@@ -3,7 +3,7 @@
 // host says how.
 #pragma once
 
-#include "game/app/platform_bridge.h"
+#include "game/core/platform_bridge.h"
 
 #include <functional>
 #include <string>

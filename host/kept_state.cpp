@@ -4,7 +4,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 
 namespace zanthorel::host {
 namespace {

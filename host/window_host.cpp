@@ -1,4 +1,5 @@
 #include "host/desktop_keys.h"
+#include "host/frame_lag.h"
 #include "host/game_session.h"
 #include "host/run_modes.h"
 #include "host/sdl_event_pump.h"
@@ -18,10 +19,6 @@
 
 namespace zanthorel::host {
 namespace {
-
-// Further behind than this (a debugger stop, a dragged window), the clock catches up at once
-// instead of racing through the missed frames.
-constexpr double kMaxLagSeconds = 0.25;
 
 struct SdlWindow {
     SDL_Window* window = nullptr;
@@ -57,7 +54,7 @@ public:
     void wait(double simulatedSeconds) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         double real = static_cast<double>(SDL_GetPerformanceCounter() - start_) / frequency + offset_;
-        if (real - simulatedSeconds > kMaxLagSeconds)
+        if (real - simulatedSeconds > kMaxFrameLagSeconds)
             offset_ -= real - simulatedSeconds;
         else if (simulatedSeconds > real)
             SDL_Delay(static_cast<Uint32>((simulatedSeconds - real) * 1000));

@@ -18,9 +18,11 @@ time the game gives it.
 """
 
 import argparse
+import atexit
 import multiprocessing
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -162,6 +164,7 @@ def main():
     names = [line for line in lines if line["kind"] == "name"]
     spoken = [line for line in lines if line["kind"] != "name"]
     folder = tempfile.mkdtemp(prefix="voice_check.")
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)  # the recogniser's word lists
     dictionary, grammar, unknown = name_grammar_and_dictionary([n["text"] for n in names], lexicon, folder)
     failures = []
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "catalogue/voice_lines.h"
 #include "content/common/output.h"
 
@@ -21,7 +22,7 @@ std::vector<VoiceLine> voiceLines() {
     for (zanthorel::Category category : zanthorel::kCategories) {
         const char* pattern = zanthorel::levelResources(category).spokenName;
         for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category))
-            lines.push_back({LineKind::Name, format(pattern, level.number), level.name, zanthorel::kNameGateSeconds});
+            lines.push_back({LineKind::Name, zanthorel::resourceName(pattern, level.number), level.name, zanthorel::kNameGateSeconds});
     }
     return lines;
 }

@@ -5,6 +5,7 @@
 // Without a seed a fresh one is drawn; the key records it.
 
 #include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "content/blind/blind_order.h"
 #include "content/common/canvas.h"
 #include "content/common/output.h"
@@ -23,7 +24,7 @@ constexpr int kCell = 280;             // pixels; the picture fills most of it
 constexpr int kPadding = 26;
 
 std::filesystem::path wholePicture(const std::filesystem::path& content, const content::blind::BlindEntry& e) {
-    return content / content::format(zanthorel::levelResources(e.category).wholePicture, e.level);
+    return content / zanthorel::resourceName(zanthorel::levelResources(e.category).wholePicture, e.level);
 }
 
 void paintNumber(cairo_t* cr, int number, double x, double y) {
@@ -58,7 +59,7 @@ bool writeSheet(const content::Output& output, const std::filesystem::path& cont
         picture.paintFitted(cr, x + kPadding, y + kPadding + 10, kCell - 2 * kPadding, kCell - 2 * kPadding - 10);
         paintNumber(cr, order[i].number, x + 10, y + 30);
     }
-    return output.write(content::format("blind_sheet_%d.png", sheet),
+    return output.write(zanthorel::resourceName("blind_sheet_%d.png", sheet),
                         content::encodePng(content::imageFromSurface(canvas.surface(), 0))) &&
            ok;
 }

@@ -2,7 +2,7 @@
 // The order of a blind naming check: every fruit and vegetable level once,
 // shuffled, numbered from 1, and the key that tells what each number shows.
 
-#include "game/app/category.h"
+#include "catalogue/category.h"
 
 #include <cstdint>
 #include <string>

@@ -5,6 +5,7 @@
 // so that it stands where the assembled item was, wholly on screen, under the
 // name label, with the hint point on it.
 
+#include "catalogue/design_area.h"
 #include "catalogue/level_catalogue.h"
 #include "content/characters/body_shape.h"
 #include "content/characters/geometry.h"
@@ -15,7 +16,7 @@
 namespace content {
 
 // The design area and the rules a character keeps on it.
-inline constexpr double kScreenWidth = 1024, kScreenHeight = 768;
+inline constexpr double kScreenWidth = zanthorel::kDesignWidth, kScreenHeight = zanthorel::kDesignHeight;
 inline constexpr double kScreenMargin = 4;
 inline constexpr double kHighestTop = 640; // the name label (y 690, pulsing to 1.2x) stays clear
 

@@ -1,6 +1,7 @@
 #include "content/characters/character_model.h"
 
 #include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "content/characters/atlas_page.h"
 #include "content/characters/skeleton_json.h"
 #include "content/common/output.h"
@@ -33,8 +34,8 @@ void writeCharacterFiles(const Output& output, const CharacterModel& character) 
     // The page's mesh tells the runtime which cells of each region show something.
     const bool ok =
         writePictureWithMesh(output, character.pageName(), page.pixels) &&
-        output.write(format(zanthorel::kCharacterAtlas, base.c_str()), atlasText(page)) &&
-        output.write(format(zanthorel::kCharacterData, base.c_str()), skeletonJson(character.rig));
+        output.write(zanthorel::resourceName(zanthorel::kCharacterAtlas, base.c_str()), atlasText(page)) &&
+        output.write(zanthorel::resourceName(zanthorel::kCharacterData, base.c_str()), skeletonJson(character.rig));
     if (!ok) throw std::runtime_error("cannot write the files of " + base);
 }
 

@@ -1,6 +1,5 @@
 #include "content/common/output.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -70,15 +69,6 @@ bool Output::write(std::string_view name, const std::vector<uint8_t>& bytes) con
 
 bool Output::write(std::string_view name, std::string_view text) const {
     return writeBytes(folder_, name, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-}
-
-std::string format(const char* pattern, ...) {
-    char buffer[512];
-    va_list args;
-    va_start(args, pattern);
-    std::vsnprintf(buffer, sizeof buffer, pattern, args);
-    va_end(args);
-    return buffer;
 }
 
 } // namespace content

@@ -30,7 +30,4 @@ private:
     std::filesystem::path folder_;
 };
 
-// printf-style file name, e.g. format("Fruits_%d_Part_%d.png", level, part).
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-
 } // namespace content

@@ -3,7 +3,7 @@
 // content/data/. Other generators use this for level buttons and character
 // bodies; the item generator uses it for the puzzle pictures.
 
-#include "game/app/category.h"
+#include "catalogue/category.h"
 
 #include <cairo.h>
 

@@ -1,6 +1,7 @@
 #include "content/items/level_pictures.h"
 
 #include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "content/items/level_board.h"
 #include "content/items/part_cutter.h"
 #include "content/items/picture_variants.h"
@@ -79,10 +80,10 @@ Image extract(const Image& source, const std::vector<uint8_t>& mask, const PartF
 void writeSet(const Output& output, const NamePatterns& names, int level, const Image& picture,
               const PartCut& cut, const std::vector<PartFrame>& frames, const Image* partsPicture = nullptr) {
     const Image& source = partsPicture ? *partsPicture : picture;
-    bool ok = writePictureWithMesh(output, format(names.whole, level), picture);
+    bool ok = writePictureWithMesh(output, zanthorel::resourceName(names.whole, level), picture);
     for (size_t i = 0; i < frames.size(); ++i) {
         const std::vector<uint8_t> mask = partMask(cut, source, static_cast<int>(i));
-        ok &= writePictureWithMesh(output, format(names.part, level, static_cast<int>(i + 1)),
+        ok &= writePictureWithMesh(output, zanthorel::resourceName(names.part, level, static_cast<int>(i + 1)),
                                    extract(source, mask, frames[i]));
     }
     if (!ok) throw std::runtime_error("cannot write the pictures of level " + std::to_string(level));

@@ -1,6 +1,7 @@
 #include "content/sheets/review_cell.h"
 
 #include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "content/characters/character_frame.h"
 #include "content/common/output.h"
 #include "content/common/style.h"
@@ -72,10 +73,10 @@ void dashedLine(cairo_t* cr, double y, Colour colour) {
 void paintPuzzle(cairo_t* cr, const std::filesystem::path& folder, const ReviewLevel& r) {
     const zanthorel::LevelResources& names = zanthorel::levelResources(r.category);
     const int n = r.level->number;
-    const ContentPicture shadow(folder / format(names.wholeShadow, n));
+    const ContentPicture shadow(folder / zanthorel::resourceName(names.wholeShadow, n));
     shadow.paintCentred(cr, 512, screenY(384), 1);
     for (int i = 0; i < r.level->parts; ++i) {
-        const ContentPicture part(folder / format(names.partPicture, n, i + 1));
+        const ContentPicture part(folder / zanthorel::resourceName(names.partPicture, n, i + 1));
         const zanthorel::DesignPoint at = r.level->starts[static_cast<size_t>(i)];
         part.paintCentred(cr, at.x, screenY(at.y), 1);
     }
@@ -94,7 +95,7 @@ void paintFinished(cairo_t* cr, const std::filesystem::path& folder, const Revie
         return;
     }
     const auto regions = readAtlasRegions(
-        readText(folder / format(zanthorel::kCharacterAtlas, character.layout.animation.c_str())));
+        readText(folder / zanthorel::resourceName(zanthorel::kCharacterAtlas, character.layout.animation.c_str())));
     const Box drawn = paintCharacterFrame(cr, character, page.surface(), regions);
     cairo_rectangle(cr, drawn.left, drawn.top, drawn.width(), drawn.height());
     setColour(cr, palette::kBlue, 0.7);
@@ -162,10 +163,10 @@ void paintReviewCell(cairo_t* cr, const std::filesystem::path& folder, const Rev
 
     const zanthorel::LevelResources& names = zanthorel::levelResources(r.category);
     const double x = 30 + 2 * kBoardWidth;
-    const ContentPicture whole(folder / format(names.wholePicture, n));
+    const ContentPicture whole(folder / zanthorel::resourceName(names.wholePicture, n));
     whole.paintFitted(cr, x, kTop, 120, 150);
     if (r.button > 0) {
-        const ContentPicture button(folder / format(names.levelButton, r.button));
+        const ContentPicture button(folder / zanthorel::resourceName(names.levelButton, r.button));
         button.paintFitted(cr, x + 126, kTop, 110, 150);
         text(cr, "button " + std::to_string(r.button), x + 150, kTop + 168, 12, palette::kInk);
     } else {

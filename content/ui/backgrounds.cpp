@@ -6,6 +6,7 @@
 // Each picture is the 1024 x 768 design area plus the transparent border on
 // every side, so that, centred on the screen, the border falls just outside it.
 
+#include "catalogue/design_area.h"
 #include "content/common/png.h"
 #include "content/common/rng.h"
 #include "content/common/style.h"
@@ -21,7 +22,7 @@
 namespace content::ui {
 namespace {
 
-constexpr double kWidth = 1024, kHeight = 768;
+constexpr double kWidth = zanthorel::kDesignWidth, kHeight = zanthorel::kDesignHeight;
 
 struct Cloud {
     double x, y, scale;

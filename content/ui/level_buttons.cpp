@@ -9,6 +9,7 @@
 #include "content/common/style.h"
 #include "content/items/item_painter.h"
 #include "catalogue/level_buttons.h"
+#include "catalogue/resource_name.h"
 #include "content/ui/ui_picture.h"
 #include "content/ui/ui_shapes.h"
 
@@ -83,7 +84,7 @@ void addSet(PictureList& list, const ButtonSet& set, zanthorel::Category categor
     const std::span<const int> levels = zanthorel::buttonLevels(category);
     for (int d = 1; d <= static_cast<int>(levels.size()); ++d) {
         const int level = levels[static_cast<size_t>(d - 1)];
-        list.push_back({format(set.pattern, d), kWidth, kHeight,
+        list.push_back({zanthorel::resourceName(set.pattern, d), kWidth, kHeight,
                         [&set, d, level](cairo_t* cr, double, double) { paintButton(cr, set, d, level); }});
     }
 }

@@ -1,9 +1,18 @@
 #pragma once
 // The director runs the scenes and the frame loop in simulated time.
 //
-// One frame, step(dt): advance the clock; unless the frame loop is stopped: dispatch queued
-// input (touches, back key), run the scheduler, then the actions, switch scenes as requested,
-// advance a running transition, draw, and free the nodes removed during the frame.
+// One frame, step(dt), in this order (the one place it is written; director.cpp follows it
+// and a test holds it):
+//  1. the clock advances by dt; a stopped frame loop ends the frame here;
+//  2. queued input is dispatched in the order it came: touches (to single-touch handlers
+//     before multi-touch layers) and back keys;
+//  3. running actions step;
+//  4. the scheduler ticks: per-frame updates, then timers;
+//  5. a running transition advances, and ends when its time is up;
+//  6. a scene asked for during the frame switches in (or starts its transition);
+//  7. the nodes removed during the frame are freed;
+//  8. the running scene, or the transition, is drawn.
+// Steps 1 to 7 are update(dt), step 8 is draw().
 //
 // Sizes: the frame size is the window (or off-screen surface) in pixels. The design size is the
 // coordinate space of the game; it is stretched onto the frame independently on each axis

@@ -3,7 +3,7 @@
 #include "engine/actions/actions.h"
 #include "engine/core/node.h"
 #include "engine/grid/shaky3d.h"
-#include "game/app/layout.h"
+#include "game/core/layout.h"
 
 namespace zanthorel {
 

@@ -2,7 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
-#include "game/app/layout.h"
+#include "game/core/layout.h"
 
 namespace zanthorel {
 

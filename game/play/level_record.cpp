@@ -1,7 +1,7 @@
 #include "game/play/level_record.h"
 
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
 
 namespace zanthorel {
 

@@ -11,10 +11,10 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/text/label.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
 #include "game/play/hint_animation.h"
-#include "game/play/particle_setup.h"
+#include "game/widgets/particle_setup.h"
 #include "game/play/play_area.h"
 #include "skeleton/skeleton_node.h"
 
@@ -31,7 +31,8 @@ void PlayArea::ApprisiasionSound() {
     if (!isAppritiationSound) return;
     if (ze::rand() % 2 != 0) return; // half of the snaps get no praise
     isAppritiationSound = false;
-    const VoiceLine& praise = praiseLines()[ze::arc4random() & 7];
+    const std::span<const VoiceLine> lines = praiseLines();
+    const VoiceLine& praise = lines[ze::arc4random() % lines.size()];
     scheduleOnce(
         "setTrueAppritiationSound", [this] { setTrueAppritiationSound(); },
         static_cast<float>(praise.seconds));

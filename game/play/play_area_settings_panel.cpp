@@ -1,15 +1,16 @@
 // The fold-out panel in the upper right corner: a gear that slides out the
 // menu, sound and share buttons below it. One handler serves all four
 // buttons and tells them apart by tag.
+#include "catalogue/design_area.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_cache.h"
-#include "game/app/demo_class.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
+#include "game/core/demo_class.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
 #include "game/play/play_area.h"
 
 namespace zanthorel {
@@ -170,7 +171,7 @@ void PlayArea::DisabledPanel() {
 void PlayArea::toggleSound() {
     ze::audio().stopEffect(Effect_Id);
     Effect_Id = ze::audio().playEffect("other button.mp3");
-    music = music == 1 ? 0 : 1;
+    switchMusic();
     const float volume = music == 1 ? 1.0f : 0.0f;
     ze::audio().setBackgroundMusicVolume(volume);
     ze::audio().setEffectsVolume(volume);
@@ -184,7 +185,7 @@ void PlayArea::shareScreen() {
     Effect_Id = ze::audio().playEffect("other button.mp3");
     ze::textureCache().removeAllTextures();
 
-    auto target = ze::RenderTexture::create(static_cast<int>(1024 * POSX()), static_cast<int>(768 * POSY()));
+    auto target = ze::RenderTexture::create(static_cast<int>(kDesignWidth * POSX()), static_cast<int>(kDesignHeight * POSY()));
     HideSettingPanel();
     Help_Button->setVisible(false);
     if (isIphone5) {
@@ -199,7 +200,7 @@ void PlayArea::shareScreen() {
     ShowSettingPanel();
     Help_Button->setVisible(true);
     // Never hand on a picture that was not written (it would be an old one).
-    if (target && target->saveToFile("Image_Save.png")) demoClass::Open_Share_Sheet();
+    if (target && target->saveToFile(kShareImageFile)) demoClass::Open_Share_Sheet();
 }
 
 } // namespace zanthorel

@@ -1,5 +1,5 @@
 #include "game/play/play_area_style.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 
 namespace zanthorel {
 

@@ -10,10 +10,10 @@
 #include "engine/core/sprite.h"
 #include "engine/input/touch.h"
 #include "engine/platform/log.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
 #include "game/effects/effects.h"
-#include "game/play/particle_setup.h"
+#include "game/widgets/particle_setup.h"
 #include "game/play/play_area.h"
 #include "skeleton/skeleton_node.h"
 

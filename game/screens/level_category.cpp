@@ -5,13 +5,13 @@
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
-#include "game/app/demo_class.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
-#include "game/app/navigation.h"
+#include "game/core/demo_class.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
+#include "game/core/navigation.h"
 #include "game/effects/effects.h"
-#include "game/play/particle_setup.h"
-#include "game/screens/screen_pieces.h"
+#include "game/widgets/particle_setup.h"
+#include "game/widgets/screen_pieces.h"
 
 namespace zanthorel {
 

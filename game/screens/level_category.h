@@ -4,7 +4,7 @@
 // level selection. A back button returns to the difficulty screen. A choice
 // is made once: after the first touch on a picture every input is dead.
 
-#include "game/screens/touch_point_layer.h"
+#include "game/widgets/touch_point_layer.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 // the category screen follows; a back button returns to the home screen.
 // A choice is made once: after the first press every button is dead.
 
-#include "game/screens/touch_point_layer.h"
+#include "game/widgets/touch_point_layer.h"
 
 #include <memory>
 #include <string>

@@ -8,11 +8,12 @@
 #include "engine/input/menu.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/texture_cache.h"
-#include "game/app/demo_class.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
-#include "game/app/navigation.h"
-#include "game/screens/screen_pieces.h"
+#include "game/core/demo_class.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
+#include "game/core/navigation.h"
+#include "game/effects/effects.h"
+#include "game/widgets/screen_pieces.h"
 
 namespace zanthorel {
 
@@ -183,12 +184,8 @@ void MainScreen::BouncingJelly_Square(ze::Sprite* sprite, float a, float b) {
 void MainScreen::buttonClick(ze::MenuItem* item) {
     if (!isTouchEnabled()) return;
     ze::audio().playEffect("other button.mp3");
-    const float X = POSX();
-    const float Y = POSY();
-    item->runAction(ze::sequence(ze::scaleTo(0.1f, 1.2f * MeanUnit()), ze::scaleTo(0.1f, X, 1.2f * Y),
-                                 ze::scaleTo(0.1f, 1.2f * X, Y), ze::scaleTo(0.1f, X, 1.2f * Y),
-                                 ze::scaleTo(0.1f, X, Y)));
-    music = music == 1 ? 0 : 1;
+    Effects::ShakingJelly_Square(item, 0.1f, 0);
+    switchMusic();
     applySoundSwitch();
 }
 

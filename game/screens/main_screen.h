@@ -4,7 +4,7 @@
 // pulsing sound switch. The play button leads to the difficulty screen; the
 // title twirls when tapped. Touch stays off for the first 2 s.
 
-#include "game/screens/touch_point_layer.h"
+#include "game/widgets/touch_point_layer.h"
 
 #include <memory>
 #include <string>

@@ -1,18 +1,8 @@
 #include "game/selection/level_selection.h"
 
-#include "engine/core/scene.h"
+#include "game/widgets/screen_pieces.h"
 
 namespace zanthorel {
-
-namespace {
-
-template <class Screen> std::unique_ptr<ze::Scene> sceneWith() {
-    auto scene = ze::Scene::create();
-    scene->addChild(std::make_unique<Screen>());
-    return scene;
-}
-
-} // namespace
 
 std::unique_ptr<ze::Scene> Level_Selection::scene() {
     return sceneWith<Level_Selection>();

@@ -1,14 +1,15 @@
 #include "game/selection/level_selection_screen.h"
 
+#include "catalogue/design_area.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
 #include "engine/input/menu_item.h"
-#include "game/app/demo_class.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
-#include "game/play/particle_setup.h"
-#include "game/screens/screen_pieces.h"
+#include "game/core/demo_class.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
+#include "game/widgets/particle_setup.h"
+#include "game/widgets/screen_pieces.h"
 #include "catalogue/resource_name.h"
 #include "game/selection/scroll_layer.h"
 
@@ -23,7 +24,6 @@ constexpr int kScrollZ = 20;
 constexpr int kIndicatorZ = 50;
 constexpr int kSecondBackZ = 50;
 constexpr int kParticlesZ = 50;
-
 
 // The button grid of a page.
 constexpr int kColumns = 5;
@@ -120,7 +120,7 @@ void LevelSelectionScreen::createPages() {
                             rowY * POSY() + static_cast<float>(rowOffset_));
         buttons_.push_back(button);
     }
-    scroll_ = addChild(ScrollLayer::create(std::move(pages), 0, ze::Rect(0, 0, 1024 * POSX(), 768 * POSY())),
+    scroll_ = addChild(ScrollLayer::create(std::move(pages), 0, ze::Rect(0, 0, kDesignWidth * POSX(), kDesignHeight * POSY()), *this),
                        kScrollZ);
 }
 
@@ -149,17 +149,10 @@ void LevelSelectionScreen::createWaysBack() {
     secondBack_->setPosition(layoutPoint(-150, 670));
     secondBack_->setScale(MeanUnit());
 
-    auto item = ze::MenuItemImage::create(kBackPicture, kBackPicture,
-                                          [this](ze::MenuItem* sender) { Back_Btn(sender); });
-    item->setTag(kBackButtonTag);
-    item->setScale(MeanUnit());
-    item->setPosition(-180 * POSX(), 0);
-    auto menu = ze::Menu::create();
-    menu->setPosition(layoutPoint(100, 670));
-    backButton_ = menu->addChild(std::move(item));
-    backMenu_ = addChild(std::move(menu));
-    // It slides in from the left onto the menu's position.
-    backButton_->runAction(ze::easeBackInOut(ze::sequence(ze::delay(0.5f), ze::moveTo(0.5f, {0, 0}))));
+    const BackMenu back = addBackMenu(*this, kBackPicture,
+                                      [this](ze::MenuItem* sender) { Back_Btn(sender); }, kSelectionBackPlacement);
+    backMenu_ = back.menu;
+    backButton_ = back.button;
 }
 
 // ---- Timers

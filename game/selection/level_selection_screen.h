@@ -12,6 +12,7 @@
 
 #include "catalogue/level_buttons.h"
 #include "game/selection/level_selection_style.h"
+#include "game/selection/scroll_layer.h"
 #include "game/selection/xt_layer.h"
 
 #include <string>
@@ -26,9 +27,8 @@ class Sprite;
 namespace zanthorel {
 
 class ParticleSetup;
-class ScrollLayer;
 
-class LevelSelectionScreen : public XTLayer {
+class LevelSelectionScreen : public XTLayer, public PagerListener {
 public:
     using XTLayer::xtTouchesBegan;
     using XTLayer::xtTouchesEnded;
@@ -61,6 +61,8 @@ public:
     void xtTouchesMoved(const ze::TouchSet& touches) override;
     void xtTouchesEnded(const ze::TouchSet& touches) override;
     void xtDoubleTapGesture(ze::Vec2 point) override;
+    void pagerJudgedRelease(bool tap) override;
+    void pagerShowsPage(int page) override;
 
     // ---- Parts of the screen, for its owner's checks (1-based numbers).
     const LevelSelectionStyle& style() const { return style_; }
@@ -107,6 +109,7 @@ private:
     int introCountdown_ = 0;
     ze::Vec2 lastTouchPoint_;
     bool leaving_ = false; // a way out was taken: no second choice
+    bool releaseWasTap_ = true; // the pager's judgement of the last release
 };
 
 } // namespace zanthorel

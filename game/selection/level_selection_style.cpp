@@ -1,6 +1,6 @@
 #include "game/selection/level_selection_style.h"
 
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "catalogue/level_buttons.h"
 #include "catalogue/level_resources.h"
 

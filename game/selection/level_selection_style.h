@@ -2,7 +2,7 @@
 // What tells one level selection from another: the fruit and the vegetable
 // selections run the same code (LevelSelectionScreen) over a different style.
 
-#include "game/app/category.h"
+#include "catalogue/category.h"
 
 #include <span>
 

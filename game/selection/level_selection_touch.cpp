@@ -10,11 +10,11 @@
 #include "engine/input/menu_item.h"
 #include "engine/input/touch.h"
 #include "engine/platform/log.h"
-#include "game/app/game_state.h"
-#include "game/app/layout.h"
-#include "game/app/navigation.h"
+#include "game/core/game_state.h"
+#include "game/core/layout.h"
+#include "game/core/navigation.h"
 #include "game/effects/effects.h"
-#include "game/play/particle_setup.h"
+#include "game/widgets/particle_setup.h"
 #include "game/selection/level_selection_screen.h"
 #include "game/selection/scroll_layer.h"
 
@@ -64,13 +64,21 @@ void LevelSelectionScreen::xtTouchesMoved(const ze::TouchSet& touches) {
 
 void LevelSelectionScreen::xtTouchesEnded(const ze::TouchSet& touches) {
     const ze::Vec2 point = touchPoint(touches);
-    // The pager has judged this release already: Touch_Tap says tap or drag.
+    // The pager has judged this release already (pagerJudgedRelease): tap or drag.
     if (!leaving_ && !jumpToIndicator(point)) chooseLevel(point);
     logPoint(point);
 }
 
 void LevelSelectionScreen::xtDoubleTapGesture(ze::Vec2 point) {
     (void)point;
+}
+
+void LevelSelectionScreen::pagerJudgedRelease(bool tap) {
+    releaseWasTap_ = tap;
+}
+
+void LevelSelectionScreen::pagerShowsPage(int page) {
+    Which_Page = page;
 }
 
 bool LevelSelectionScreen::jumpToIndicator(ze::Vec2 point) {
@@ -88,7 +96,7 @@ bool LevelSelectionScreen::jumpToIndicator(ze::Vec2 point) {
 }
 
 void LevelSelectionScreen::chooseLevel(ze::Vec2 point) {
-    if (Touch_Tap != 1 || Which_Page < 1 || Which_Page > pageCount()) return;
+    if (!releaseWasTap_ || Which_Page < 1 || Which_Page > pageCount()) return;
     *style_.rememberedPage = Which_Page;
     const ze::Vec2 world = convertToWorldSpace(point);
     const int first = (Which_Page - 1) * kButtonsPerPage;
@@ -134,17 +142,15 @@ void LevelSelectionScreen::Back_Btn(ze::MenuItem* item) {
     leaving_ = true;
     *style_.rememberedPage = Which_Page;
     ze::audio().playEffect(kButtonSound);
-    const float m = MeanUnit();
-    const float x = POSX();
-    const float y = POSY();
     if (isIphone5) {
+        const float m = MeanUnit();
+        const float x = POSX();
+        const float y = POSY();
         item->runAction(ze::sequence(ze::scaleTo(0.1f, 1.2f * m), ze::scaleTo(0.1f, 0.8f * x, 1.2f * y),
                                      ze::scaleTo(0.1f, x, y), ze::scaleTo(0.1f, 0.8f * x, 1.2f * y),
                                      ze::scaleTo(0.1f, 0.8f * x, y)));
     } else {
-        item->runAction(ze::sequence(ze::scaleTo(0.1f, 1.2f * m), ze::scaleTo(0.1f, x, 1.2f * y),
-                                     ze::scaleTo(0.1f, 1.2f * x, y), ze::scaleTo(0.1f, x, 1.2f * y),
-                                     ze::scaleTo(0.1f, m)));
+        Effects::ShakingJelly(item, 0.1f, 0);
     }
     backMenu_->setEnabled(false);
     setTouchOff();

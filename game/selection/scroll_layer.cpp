@@ -5,7 +5,7 @@
 #include "engine/input/touch.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/platform/log.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 
 #include <cmath>
 
@@ -29,8 +29,10 @@ int truncated(float x) {
 } // namespace
 
 std::unique_ptr<ScrollLayer> ScrollLayer::create(std::vector<std::unique_ptr<ze::Layer>> pages,
-                                                 int widthOffset, ze::Rect touchArea) {
+                                                 int widthOffset, ze::Rect touchArea,
+                                                 PagerListener& listener) {
     auto layer = std::make_unique<ScrollLayer>();
+    layer->listener_ = &listener;
     layer->touchAllowed_ = true;
     layer->currentPage_ = 1;
     s = ze::director().getWinSize();
@@ -112,7 +114,7 @@ void ScrollLayer::Page_CHeck() {
     for (int k = 1; k <= pageCount_ && k <= kMaxCheckedPages; ++k) {
         const float anchor = static_cast<float>(-(k - 1) * pageWidth_);
         if (std::abs(x - anchor) <= kAnchorSlack) {
-            Which_Page = k;
+            listener_->pagerShowsPage(k);
             return;
         }
     }
@@ -174,6 +176,12 @@ void ScrollLayer::settle(int releaseX, ze::Vec2 release) {
 }
 
 void ScrollLayer::onTouchEnded(ze::Touch* touch) {
+    judgeRelease(touch);
+    // The judgement stands until the next one, across pagers too: Touch_Tap keeps it.
+    listener_->pagerJudgedRelease(Touch_Tap == 1);
+}
+
+void ScrollLayer::judgeRelease(ze::Touch* touch) {
     if (touch->getId() != drivingTouch_) {
         // An extra finger, or a touch that began while an intro move blocked
         // touches: never a tap on a level button.

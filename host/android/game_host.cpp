@@ -7,7 +7,8 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
-#include "game/app/launch.h"
+#include "game/flow/launch.h"
+#include "host/frame_lag.h"
 #include "host/kept_state.h"
 #include "host/outside_limits.h"
 
@@ -16,8 +17,6 @@
 
 namespace zanthorel::android {
 namespace {
-
-constexpr float kMaxFrameSeconds = 0.25f;
 
 const char* phaseName(GameHost::TouchPhase phase) {
     switch (phase) {
@@ -107,7 +106,7 @@ void GameHost::frame(float seconds) {
     if (!isLaunched() || !(seconds > 0)) return;
     // After a stall (the activity paused, a slow frame) the game goes on from where it was
     // instead of racing through the missed time, as in the window host.
-    ze::director().step(std::min(seconds, kMaxFrameSeconds));
+    ze::director().step(std::min(seconds, static_cast<float>(host::kMaxFrameLagSeconds)));
     host::storeKeptState(host::KeptState::SoundSwitch);
 }
 

@@ -2,7 +2,7 @@
 // into Java.
 #pragma once
 
-#include "game/app/platform_bridge.h"
+#include "game/core/platform_bridge.h"
 
 namespace zanthorel::android {
 

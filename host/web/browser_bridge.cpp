@@ -54,8 +54,7 @@ void BrowserBridge::openShareSheet(const std::string& imagePath) {
     ze::log("Share: picture offered as download %s", name.c_str());
 }
 
-void BrowserBridge::mainActivityBackKey() {
-    ze::log("Back Key Click");
-}
+// The game has logged the press already; a page has no activity to leave.
+void BrowserBridge::mainActivityBackKey() {}
 
 } // namespace zanthorel::host

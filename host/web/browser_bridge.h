@@ -2,7 +2,7 @@
 // picture to the browser as a download.
 #pragma once
 
-#include "game/app/platform_bridge.h"
+#include "game/core/platform_bridge.h"
 
 #include <string>
 

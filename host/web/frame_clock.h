@@ -5,12 +5,14 @@
 // exactly once per callback instead of alternating between none and two.
 #pragma once
 
+#include "host/frame_lag.h"
+
 namespace zanthorel::host {
 
 class FrameClock {
 public:
     // Longer gaps (a tab in the background, a debugger stop) are not made up for.
-    static constexpr double kMaxLagSeconds = 0.25;
+    static constexpr double kMaxLagSeconds = kMaxFrameLagSeconds;
 
     // Real time of this callback in seconds; returns the steps of `step` seconds to take now.
     int advance(double nowSeconds, double step);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/resource_name.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
 #include "catalogue/voice_lines.h"
@@ -101,7 +102,7 @@ std::vector<SoundCase> allSounds() {
         for (const zanthorel::VoiceLine& line : {instruction.even, instruction.odd})
             sounds.push_back({line.file, line.seconds});
         for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category))
-            sounds.push_back({content::format(zanthorel::levelResources(category).spokenName, level.number),
+            sounds.push_back({zanthorel::resourceName(zanthorel::levelResources(category).spokenName, level.number),
                               zanthorel::kNameGateSeconds});
     }
     return sounds;

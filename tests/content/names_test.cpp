@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/resource_name.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
 #include "catalogue/voice_lines.h"
@@ -84,14 +85,14 @@ Names levelNames(zanthorel::Category category) {
     Names names;
     for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category)) {
         const int n = level.number;
-        names.push_back(content::format(patterns.wholePicture, n));
-        names.push_back(content::format(patterns.wholeShadow, n));
-        names.push_back(content::format(patterns.spokenName, n));
-        if (patterns.hardWholePicture) names.push_back(content::format(patterns.hardWholePicture, n));
+        names.push_back(zanthorel::resourceName(patterns.wholePicture, n));
+        names.push_back(zanthorel::resourceName(patterns.wholeShadow, n));
+        names.push_back(zanthorel::resourceName(patterns.spokenName, n));
+        if (patterns.hardWholePicture) names.push_back(zanthorel::resourceName(patterns.hardWholePicture, n));
         for (int p = 1; p <= level.parts; ++p) {
-            names.push_back(content::format(patterns.partPicture, n, p));
-            names.push_back(content::format(patterns.partShadow, n, p));
-            if (patterns.hardPartPicture) names.push_back(content::format(patterns.hardPartPicture, n, p));
+            names.push_back(zanthorel::resourceName(patterns.partPicture, n, p));
+            names.push_back(zanthorel::resourceName(patterns.partShadow, n, p));
+            if (patterns.hardPartPicture) names.push_back(zanthorel::resourceName(patterns.hardPartPicture, n, p));
         }
     }
     return names;
@@ -119,7 +120,7 @@ TEST(ResourceNames, LevelButtonsOfBothSelections) {
     for (const Selection& selection :
          {Selection{zanthorel::Category::Fruit, 46}, Selection{zanthorel::Category::Vegetable, 39}})
         for (int d = 1; d <= selection.buttons; ++d)
-            names.push_back(content::format(zanthorel::levelResources(selection.category).levelButton, d));
+            names.push_back(zanthorel::resourceName(zanthorel::levelResources(selection.category).levelButton, d));
     EXPECT_ALL_EXIST(names);
 }
 
@@ -146,8 +147,8 @@ TEST(ResourceNames, CharacterSkeletonsWithTheirAtlasPages) {
     Names names;
     for (zanthorel::Category category : zanthorel::kCategories)
         for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category)) {
-            const std::string atlas = content::format(zanthorel::kCharacterAtlas, level.animation);
-            names.push_back(content::format(zanthorel::kCharacterData, level.animation));
+            const std::string atlas = zanthorel::resourceName(zanthorel::kCharacterAtlas, level.animation);
+            names.push_back(zanthorel::resourceName(zanthorel::kCharacterData, level.animation));
             names.push_back(atlas);
             const Names pages = atlasPages(kContent / atlas);
             if (std::filesystem::exists(kContent / atlas) && pages.empty())

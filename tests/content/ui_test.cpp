@@ -2,6 +2,7 @@
 // keeps its transparent border and fits where the screens put it; and each
 // level button opens, and shows, the level the selection screens expect.
 
+#include "catalogue/resource_name.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
 #include "content/common/output.h"
@@ -67,7 +68,7 @@ std::vector<std::string> buttonNames() {
     for (const auto category : {zanthorel::Category::Fruit, zanthorel::Category::Vegetable}) {
         const int buttons = static_cast<int>(zanthorel::buttonLevels(category).size());
         for (int d = 1; d <= buttons; ++d)
-            names.push_back(content::format(zanthorel::levelResources(category).levelButton, d));
+            names.push_back(zanthorel::resourceName(zanthorel::levelResources(category).levelButton, d));
     }
     return names;
 }

@@ -1,5 +1,6 @@
 #include "game_fixture.h"
 
+#include "catalogue/design_area.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
 #include "catalogue/resource_name.h"
@@ -8,10 +9,13 @@
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
 #include "engine/input/input_queue.h"
-#include "engine/platform/log.h"
 #include "engine/platform/trace.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 #include "game/play/play_area.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/pictures.h"
+#include "tests/support/stepping.h"
+#include "tests/support/test_folder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -28,7 +32,7 @@ namespace game_test {
 
 namespace {
 
-constexpr ze::Size kDesignSize{1024, 768};
+constexpr ze::Size kDesignSize{zanthorel::kDesignWidth, zanthorel::kDesignHeight};
 // An eighth of the design size keeps software drawing cheap; the factor is a
 // power of two, so touch points convert exactly.
 constexpr int kFrameWidth = 128;
@@ -37,10 +41,7 @@ constexpr int kFrameHeight = 96;
 } // namespace
 
 void writePicture(const fs::path& file, int width, int height, ze::Color3B colour) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255));
-    IMG_SavePNG(surface, file.string().c_str());
-    SDL_FreeSurface(surface);
+    test_support::writePng(file, width, height, {colour.r, colour.g, colour.b, 255});
 }
 
 namespace {
@@ -114,26 +115,6 @@ const std::string& fixtureContentDir() {
         return path.string();
     }();
     return dir;
-}
-
-void resetGameState() {
-    using namespace zanthorel;
-    My_ScreenSize = {};
-    isIphone5 = false;
-    isEasy = true;
-    Current_Level = 1;
-    Current_Level_Part = 5;
-    Current_Name = "Apple";
-    Current_Animation = "Apple";
-    music = 1;
-    Which_Page = 1;
-    Fruits_Which_Page = 0;
-    Vegetable_Which_Page = 0;
-    Touch_Tap = 1;
-    level_count = 0;
-    level_count_veggie = 0;
-    LanguageID = 10;
-    s = {};
 }
 
 // ---- Fingers
@@ -224,19 +205,16 @@ std::vector<std::uint8_t> Picture::rgbaBytes() const {
 // ---- GameTest
 
 void GameTest::SetUp() {
-    resetGameState();
-    writableDir_ =
-        (fs::temp_directory_path() / ("zanthorel_game_data_" + std::to_string(getpid()) + "_" +
-                                      ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-            .string();
-    fs::remove_all(writableDir_);
+    zanthorel::resetGameState();
+    // Made empty here; the engine writes into it once launched.
+    writableDir_ = test_support::freshTestFolder("zanthorel_game_data").string();
 }
 
 void GameTest::TearDown() {
     app_.reset();
     ze::shutdownEngine();
     ze::setTraceSink(nullptr);
-    ze::setLogSink(nullptr);
+    test_support::releaseLog();
     fs::remove_all(writableDir_);
 }
 
@@ -263,7 +241,7 @@ void GameTest::startEngine(int windowWidth, int windowHeight) {
     ze::setTraceSink([this](double time, std::string_view kind, std::string_view details) {
         traces_.push_back({time, std::string(kind), std::string(details)});
     });
-    ze::setLogSink([this](const std::string& line) { logs_.push_back(line); });
+    test_support::captureLog(logs_);
 }
 
 double GameTest::now() const {
@@ -316,8 +294,7 @@ double GameTest::timeOf(const std::string& kind, const std::string& details) con
 }
 
 std::size_t GameTest::logsAbout(const std::string& text) const {
-    return static_cast<std::size_t>(std::count_if(
-        logs_.begin(), logs_.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+    return test_support::linesAbout(logs_, text);
 }
 
 // ---- StageTest
@@ -333,9 +310,7 @@ void StageTest::SetUp() {
 }
 
 void StageTest::stepFor(double seconds) {
-    const double end = now() + seconds;
-    while (now() < end - 1e-6)
-        ze::stepFrames(1);
+    test_support::stepFor(seconds);
 }
 
 // ---- PlayAreaTest
@@ -363,8 +338,7 @@ double PlayAreaTest::elapsed() const {
 }
 
 void PlayAreaTest::stepTo(double secondsSinceBuild) {
-    while (elapsed() < secondsSinceBuild - 1e-6)
-        ze::stepFrames(1);
+    test_support::stepUntil(buildTime_ + secondsSinceBuild);
 }
 
 void PlayAreaTest::stepFor(double seconds) {

@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
-#include "game/app/launch.h"
+#include "game/flow/launch.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +60,6 @@ void fingerCancel(ze::Vec2 point, int finger = 0); // the system takes the touch
 void tapAt(ze::Vec2 point, int finger = 0);
 // Down at the first point, a move to each point between, up at the last.
 void stroke(std::initializer_list<ze::Vec2> points, int finger = 0);
-
-// Puts every game global back to its value at process start.
-void resetGameState();
 
 // A PNG read back, to look at its pixels by design point; empty when it cannot be read.
 class Picture {

@@ -1,4 +1,5 @@
 #include "navigation_fixture.h"
+#include "tests/support/stepping.h"
 
 #include "engine/core/engine.h"
 #include "engine/input/input_queue.h"
@@ -33,12 +34,11 @@ void NavigationTest::openScene(const std::string& name, bool tallPhone) {
 }
 
 void NavigationTest::stepFor(double seconds) {
-    stepUntil(now() + seconds);
+    test_support::stepFor(seconds);
 }
 
 void NavigationTest::stepUntil(double time) {
-    while (now() < time - 1e-6)
-        ze::stepFrames(1);
+    test_support::stepUntil(time);
 }
 
 void NavigationTest::backKey() {

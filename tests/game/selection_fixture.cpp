@@ -1,10 +1,11 @@
 #include "selection_fixture.h"
+#include "tests/support/stepping.h"
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/sprite.h"
-#include "game/app/navigation.h"
+#include "game/core/navigation.h"
 #include "game/selection/level_selection_screen.h"
 #include "game/selection/scroll_layer.h"
 
@@ -91,8 +92,7 @@ double SelectionTest::elapsed() const {
 }
 
 void SelectionTest::stepTo(double secondsSinceBuild) {
-    while (elapsed() < secondsSinceBuild - 1e-6)
-        ze::stepFrames(1);
+    test_support::stepUntil(buildTime_ + secondsSinceBuild);
 }
 
 void SelectionTest::stepFor(double seconds) {

@@ -3,7 +3,7 @@
 // real ones, one finger (or more) in design coordinates, and the names of the
 // screens the selection leads to.
 
-#include "game/app/category.h"
+#include "catalogue/category.h"
 #include "game_fixture.h"
 
 #include <memory>

@@ -3,6 +3,7 @@
 // screenshots taken by the test around each change show the transition it went through. The
 // demo files are used as they stand; the test only adds screenshots (and one early tap).
 #include "host/cli_options.h"
+#include "tests/support/test_folder.h"
 #include "host/run_modes.h"
 
 #include <SDL.h>
@@ -163,11 +164,7 @@ int vegetableIndicatorX(int k) {
 class DemoPaths : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zanthorel_demo_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test_support::freshTestFolder("zanthorel_demo");
     }
     void TearDown() override { fs::remove_all(dir_); }
 

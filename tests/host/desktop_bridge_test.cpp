@@ -1,9 +1,11 @@
 #include "host/desktop_bridge.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/test_folder.h"
 
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 
-#include "tests/engine/file_faults.h"
+#include "tests/support/file_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +22,10 @@ namespace {
 class DesktopBridgeTest : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("zanthorel_desktop_bridge_" + std::to_string(::getpid()) + "_" +
-                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        ze::setLogSink([this](const std::string& line) { log_.push_back(line); });
+        test_support::captureLog(log_);
     }
     void TearDown() override {
-        ze::setLogSink(nullptr);
+        test_support::releaseLog();
         fs::remove_all(root_);
     }
 
@@ -40,8 +37,8 @@ protected:
         return files;
     }
 
-    ze::ScopedEngine engine_;
-    fs::path root_;
+    fs::path root_ = test_support::freshTestFolder("zanthorel_desktop_bridge");
+    ze::ScopedEngine engine_{{.writableDir = (root_ / "data").string()}};
     std::vector<std::string> log_;
 };
 

@@ -1,5 +1,6 @@
 // A scripted headless run of the real executable's code path, its trace checked line by line.
 #include "host/cli_options.h"
+#include "tests/support/test_folder.h"
 #include "host/run_modes.h"
 #include "host/script.h"
 
@@ -76,11 +77,7 @@ std::pair<int, int> pngSize(const fs::path& path) {
 class HeadlessRun : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ =
-            fs::temp_directory_path() /
-            ("zanthorel_host_" + std::to_string(::getpid()) + "_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test_support::freshTestFolder("zanthorel_host");
         out_ = dir_;
     }
     void TearDown() override { fs::remove_all(dir_); }

@@ -1,10 +1,11 @@
 // What the window host asks of a run beyond the headless one, driven headless through the same
 // session: the sound switch kept between runs, and the back key on the home screen leaving.
 #include "host/game_session.h"
+#include "tests/support/test_folder.h"
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
-#include "game/app/game_state.h"
+#include "game/core/game_state.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,12 @@ std::string readFile(const fs::path& path) {
 class SessionHabits : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zanthorel_habits_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        dir_ = test_support::freshTestFolder("zanthorel_habits");
         fs::create_directories(dir_ / "data");
-        zanthorel::music = 1; // the game's state lives as long as the process
+        zanthorel::resetGameState(); // the game's state lives as long as the process
     }
     void TearDown() override {
-        zanthorel::music = 1;
+        zanthorel::resetGameState();
         fs::remove_all(dir_);
     }
 
@@ -96,7 +94,7 @@ TEST_F(SessionHabits, TheSoundSwitchIsStoredAndRestoredAtTheNextStart) {
     finish();
 
     // A new process, opening on the play screen: no home screen sets the volumes there.
-    zanthorel::music = 1;
+    zanthorel::resetGameState();
     start("", kKeepState, "PlayArea");
     EXPECT_EQ(zanthorel::music, 0);
     EXPECT_EQ(ze::audio().backgroundMusicVolume(), 0.0f);
@@ -110,6 +108,15 @@ TEST_F(SessionHabits, TheSoundSwitchIsStoredAndRestoredAtTheNextStart) {
     finish();
     EXPECT_EQ(zanthorel::music, 1);
     EXPECT_NE(storedSettings().find("\"sound\": 1"), std::string::npos) << storedSettings();
+}
+
+// A switch changed after the last frame is stored when the run closes.
+TEST_F(SessionHabits, TheSwitchIsStoredAtTheClose) {
+    start("", kKeepState);
+    runUntil(1);
+    zanthorel::switchMusic();
+    finish();
+    EXPECT_NE(storedSettings().find("\"sound\": 0"), std::string::npos) << storedSettings();
 }
 
 // A headless run keeps nothing: the same tap leaves no stored switch behind.

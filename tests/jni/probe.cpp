@@ -7,10 +7,10 @@
 #include "engine/core/scene.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
-#include "game/app/category.h"
-#include "game/app/demo_class.h"
-#include "game/app/game_state.h"
-#include "game/app/navigation.h"
+#include "catalogue/category.h"
+#include "game/core/demo_class.h"
+#include "game/core/game_state.h"
+#include "game/core/navigation.h"
 
 #include <jni.h>
 

@@ -1,7 +1,7 @@
 #include "engine/audio/audio_engine.h"
 
 #include "media_fixture.h"
-#include "tests/engine/file_faults.h"
+#include "tests/support/file_faults.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -171,6 +171,7 @@ TEST_F(AudioEngineTest, ClosesWithTheEngineAndReopensOnNextUse) {
     EXPECT_FALSE(audio.isOpen());
     ze::EngineConfig config;
     config.contentDir = dir_.string();
+    config.writableDir = (dir_ / "data").string();
     ASSERT_TRUE(ze::initEngine(config));
     EXPECT_TRUE(audio.isEffectPlaying(audio.playEffect("put.wav")));
 }

@@ -18,12 +18,7 @@ protected:
         frameSize_ = {512, 384}; // the design area at half size: fewer pixels to compare
         MediaTest::SetUp();
         // Left half red, right half blue: any deformation moves colours across pixels.
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 300, 120, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 0, 0, 255));
-        SDL_Rect right{150, 0, 150, 120};
-        SDL_FillRect(picture, &right, SDL_MapRGBA(picture->format, 0, 0, 255, 255));
-        IMG_SavePNG(picture, path("title.png").c_str());
-        SDL_FreeSurface(picture);
+        test_support::writePng(path("title.png"), 300, 120, {255, 0, 0, 255}, {{{150, 0, 150, 120}, {0, 0, 255, 255}}});
 
         auto scene = ze::Scene::create();
         title_ = scene->addChild(ze::Sprite::create("title.png"));

@@ -3,7 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/text/font_lookup.h"
 #include "media_fixture.h"
-#include "tests/engine/file_faults.h"
+#include "tests/support/file_faults.h"
 
 namespace {
 

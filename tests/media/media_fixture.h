@@ -5,6 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/pictures.h"
+#include "tests/support/test_folder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,7 +16,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace media_test {
@@ -21,11 +23,7 @@ namespace media_test {
 class MediaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ze_media_" + std::to_string(getpid()) + "_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = test_support::freshTestFolder("ze_media");
         ze::EngineConfig config;
         config.contentDir = dir_.string();
         config.writableDir = (dir_ / "data").string();
@@ -36,13 +34,13 @@ protected:
         ze::setTraceSink([this](double, std::string_view kind, std::string_view details) {
             traces_.push_back(std::string(kind) + (details.empty() ? "" : " ") + std::string(details));
         });
-        ze::setLogSink([this](const std::string& line) { logs_.push_back(line); });
+        test_support::captureLog(logs_);
     }
 
     void TearDown() override {
         ze::shutdownEngine();
         ze::setTraceSink(nullptr);
-        ze::setLogSink(nullptr);
+        test_support::releaseLog();
         std::filesystem::remove_all(dir_);
     }
 
@@ -53,11 +51,7 @@ protected:
     }
 
     // Log lines that mention `text`.
-    std::size_t logsAbout(const std::string& text) const {
-        return static_cast<std::size_t>(std::count_if(logs_.begin(), logs_.end(), [&](const std::string& l) {
-            return l.find(text) != std::string::npos;
-        }));
-    }
+    std::size_t logsAbout(const std::string& text) const { return test_support::linesAbout(logs_, text); }
 
     // The current frame as RGBA pixels, row by row from the top (software renderer: exact).
     std::vector<SDL_Color> frame() {
@@ -80,10 +74,7 @@ protected:
 
     // A square picture of one colour in the content dir.
     void writePicture(const std::string& name, int width, int height, SDL_Color color) {
-        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, color.r, color.g, color.b, color.a));
-        IMG_SavePNG(picture, path(name).c_str());
-        SDL_FreeSurface(picture);
+        test_support::writePng(path(name), width, height, color);
     }
 
     int frameWidth_ = 0;

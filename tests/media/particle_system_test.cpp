@@ -5,7 +5,7 @@
 #include "engine/core/sprite.h"
 #include "engine/render/texture.h"
 #include "media_fixture.h"
-#include "tests/engine/file_faults.h"
+#include "tests/support/file_faults.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

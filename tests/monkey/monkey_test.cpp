@@ -16,9 +16,9 @@
 #include "engine/core/sprite.h"
 #include "engine/input/input_queue.h"
 #include "engine/input/touch_dispatcher.h"
-#include "game/app/game_state.h"
-#include "game/app/launch.h"
-#include "game/app/screen_directory.h"
+#include "game/core/game_state.h"
+#include "game/flow/launch.h"
+#include "game/flow/screen_directory.h"
 #include "game/play/play_area.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ protected:
         }
         for (const auto& [from, targets] : flowTable())
             for (const std::string& to : targets) allowed_.insert({classOf_[from], classOf_[to]});
-        resetGameState();
+        zanthorel::resetGameState();
         traces_.clear();
         logs_.clear();
     }

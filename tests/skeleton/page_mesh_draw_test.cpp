@@ -1,6 +1,9 @@
 // A skeleton drawn with its atlas page's tight mesh: only the page's drawn cells show, and a
 // missing or broken mesh, or a recording for the plain replay, draws the whole quads.
 #include "skeleton/skeleton_node.h"
+#include "tests/support/gl_required.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/pictures.h"
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
@@ -50,13 +53,8 @@ protected:
         fs::create_directories(dir_);
         std::ofstream(dir_ / "char.json") << kSkeleton;
         std::ofstream(dir_ / "char.atlas") << kAtlas;
-        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(page, nullptr, 0);
-        const SDL_Rect red{4, 4, 24, 24}, green{36, 36, 24, 24};
-        SDL_FillRect(page, &red, SDL_MapRGBA(page->format, 255, 0, 0, 255));
-        SDL_FillRect(page, &green, SDL_MapRGBA(page->format, 0, 255, 0, 255));
-        IMG_SavePNG(page, (dir_ / "char.png").string().c_str());
-        SDL_FreeSurface(page);
+        test_support::writePng(dir_ / "char.png", 64, 64, {0, 0, 0, 0},
+                               {{{4, 4, 24, 24}, {255, 0, 0, 255}}, {{36, 36, 24, 24}, {0, 255, 0, 255}}});
     }
     ~PageMeshDraw() override { fs::remove_all(dir_); }
 
@@ -85,13 +83,13 @@ TEST_F(PageMeshDraw, OnlyTheDrawnCellsShowUnlessTheMeshIsMissingBrokenOrRecorded
         ze::EngineConfig config;
         config.backend = ze::RenderBackend::OffscreenGL;
         config.contentDir = dir_.string();
+        config.writableDir = (dir_ / "data").string();
         ASSERT_TRUE(ze::initEngine(config));
-        if (!ze::director().renderer()->getBackendName().starts_with("opengl")) {
-            ze::shutdownEngine();
-            GTEST_SKIP() << "no OpenGL here: pages are drawn whole";
-        }
+        const bool onOpenGl = ze::director().renderer()->getBackendName().starts_with("opengl");
+        if (!onOpenGl) ze::shutdownEngine();
+        SKIP_WITHOUT_OPENGL(onOpenGl, "no OpenGL here: pages are drawn whole");
         std::vector<std::string> logLines;
-        ze::setLogSink([&](const std::string& line) { logLines.push_back(line); });
+        test_support::captureLog(logLines);
         auto scene = ze::Scene::create();
         ze::director().setDesignResolutionSize({1024, 768});
         auto* character = scene->addChild(SkeletonNode::create("char.json", "char.atlas"));
@@ -112,10 +110,8 @@ TEST_F(PageMeshDraw, OnlyTheDrawnCellsShowUnlessTheMeshIsMissingBrokenOrRecorded
         SDL_FreeSurface(loaded);
         EXPECT_EQ(red.r, 255);
         EXPECT_EQ(green.g, c.greenShown ? 255 : 0);
-        EXPECT_EQ(std::count_if(logLines.begin(), logLines.end(),
-                                [](const std::string& line) { return line.find("char.mesh") != std::string::npos; }),
-                  static_cast<long>(c.meshLogLines));
-        ze::setLogSink({});
+        EXPECT_EQ(test_support::linesAbout(logLines, "char.mesh"), c.meshLogLines);
+        test_support::releaseLog();
         ze::shutdownEngine();
     }
 }

@@ -6,7 +6,9 @@
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
 #include "engine/render/texture_cache.h"
-#include "tests/engine/file_faults.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/pictures.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -44,8 +46,9 @@ protected:
         writePage("chars/char.png");
         ze::EngineConfig config;
         config.contentDir = dir_.string();
+        config.writableDir = (dir_ / "data").string();
         ze::initEngine(config);
-        ze::setLogSink([this](const std::string& line) { logLines_.push_back(line); });
+        test_support::captureLog(logLines_);
         ze::setTraceSink([this](double, std::string_view kind, std::string_view details) {
             if (kind == "skeleton") traces_.emplace_back(details);
         });
@@ -56,7 +59,7 @@ protected:
     }
     ~SkeletonNodeTest() override {
         ze::setTraceSink({});
-        ze::setLogSink({});
+        test_support::releaseLog();
         ze::shutdownEngine();
         fs::remove_all(dir_);
     }
@@ -67,12 +70,7 @@ protected:
     // Left half white, right half blue: the region must not bleed into the blue.
     void writePage(const std::string& name) { writePageAt(dir_ / name); }
     void writePageAt(const fs::path& path) {
-        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 0, 255, 255));
-        const SDL_Rect left{0, 0, 32, 32};
-        SDL_FillRect(page, &left, SDL_MapRGBA(page->format, 255, 255, 255, 255));
-        IMG_SavePNG(page, path.string().c_str());
-        SDL_FreeSurface(page);
+        test_support::writePng(path, 64, 32, {0, 0, 255, 255}, {{{0, 0, 32, 32}, {255, 255, 255, 255}}});
     }
 
     SkeletonNode* addCharacter(const std::string& json = "chars/char.json",

@@ -1,0 +1,100 @@
+// The offscreen OpenGL backend draws like the software one (or falls back to it).
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/sprite.h"
+#include "engine/platform/file_utils.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+
+#include "tests/support/pictures.h"
+#include "tests/support/test_folder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+// The pixels of a PNG, read as RGBA: pixel(x, y) with y down from the top.
+struct Pixels {
+    explicit Pixels(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Pixels() { SDL_FreeSurface(rgba); }
+    std::vector<int> operator()(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+    SDL_Surface* rgba = nullptr;
+};
+
+TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
+    const std::string dir = test_support::freshTestFolder("ze_engine_offscreen").string();
+    test_support::writePng(dir + "/red.png", 64, 64, {255, 0, 0, 255});
+
+    ze::EngineConfig config;
+    config.backend = ze::RenderBackend::OffscreenGL;
+    config.contentDir = dir;
+    config.writableDir = dir;
+    ze::ScopedEngine engine(config);
+    ASSERT_NE(ze::director().renderer(), nullptr);
+    const std::string& name = ze::director().renderer()->getBackendName();
+    EXPECT_TRUE(name == "opengl" || name == "software") << name;
+
+    auto scene = ze::Scene::create();
+    auto* sprite = scene->addChild(ze::Sprite::create("red.png"));
+    sprite->setPosition(512, 384);
+    auto target = ze::RenderTexture::create(1024, 768);
+    target->render(*scene);
+    ASSERT_TRUE(target->saveToFile("gl.png"));
+    const Pixels pixel(dir + "/gl.png");
+    ASSERT_NE(pixel.rgba, nullptr);
+    EXPECT_EQ(pixel(512, 384), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(100, 100), (std::vector<int>{0, 0, 0, 0}));
+    ze::director().step(ze::kFrameStep); // a full frame on this backend
+    std::filesystem::remove_all(dir);
+}
+
+// A background a little larger than the target, with a transparent border that lies outside
+// it, is drawn pixel for pixel without blending or filtering: the target shows its inside
+// exactly, edge columns and rows included.
+TEST(OffscreenBackend, BackgroundWithItsBorderOutsideTheTargetShowsItsInsideExactly) {
+    const std::string dir = test_support::freshTestFolder("ze_engine_background").string();
+    constexpr int kBorder = 2, kW = 1024 + 2 * kBorder, kH = 768 + 2 * kBorder;
+    test_support::writePng(dir + "/background.png", kW, kH, {0, 0, 0, 0},
+                           {{{kBorder, kBorder, 1024, 768}, {10, 200, 30, 255}},
+                            {{kBorder, kBorder, 1, 768}, {255, 0, 0, 255}},          // the first visible column
+                            {{kBorder, kBorder + 767, 1024, 1}, {0, 0, 255, 255}}}); // the last visible row
+
+    ze::EngineConfig config;
+    config.backend = ze::RenderBackend::OffscreenGL;
+    config.contentDir = dir;
+    config.writableDir = dir;
+    ze::ScopedEngine engine(config);
+    auto scene = ze::Scene::create();
+    auto* background = scene->addChild(ze::Sprite::create("background.png"));
+    background->setPosition(512, 384);
+    ASSERT_EQ(background->getTexture()->getOpaqueInset(), kBorder);
+    ze::director().runWithScene(std::move(scene));
+    ASSERT_TRUE(ze::director().saveScreenshot(dir + "/shot.png"));
+    const Pixels pixel(dir + "/shot.png");
+    ASSERT_NE(pixel.rgba, nullptr);
+    EXPECT_EQ(pixel(0, 100), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(1, 100), (std::vector<int>{10, 200, 30, 255}));
+    EXPECT_EQ(pixel(500, 767), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(pixel(500, 766), (std::vector<int>{10, 200, 30, 255}));
+    EXPECT_EQ(pixel(1023, 0), (std::vector<int>{10, 200, 30, 255}));
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
