@@ -38,15 +38,18 @@ int main(int argc, char** argv) {
             gameOptions.push_back(arg);
     }
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("cold_start." + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cold_start." + std::to_string(getpid()));
     std::filesystem::create_directories(dir / "shots");
     const std::string script = (dir / "first.script").string();
     std::ofstream(script) << "0 shot first\n0 quit\n";
 
-    std::vector<std::string> args{game, "--headless", "--script", script, "--shots", (dir / "shots").string()};
+    std::vector<std::string> args{game,   "--headless", "--script",
+                                  script, "--shots",    (dir / "shots").string()};
     args.insert(args.end(), gameOptions.begin(), gameOptions.end());
     std::vector<char*> argvOut;
-    for (std::string& a : args) argvOut.push_back(a.data());
+    for (std::string& a : args)
+        argvOut.push_back(a.data());
     argvOut.push_back(nullptr);
 
     posix_spawn_file_actions_t quiet;
@@ -96,8 +99,8 @@ int main(int argc, char** argv) {
 
     for (auto [what, ms] : {std::pair{"first frame", &shotMs}, {"exit", &exitMs}}) {
         std::sort(ms->begin(), ms->end());
-        std::printf("cold start to %s, ms over %d runs: min %.0f median %.0f max %.0f\n", what, runs, ms->front(),
-                    (*ms)[ms->size() / 2], ms->back());
+        std::printf("cold start to %s, ms over %d runs: min %.0f median %.0f max %.0f\n", what, runs,
+                    ms->front(), (*ms)[ms->size() / 2], ms->back());
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "bench/draw_ratio.h"
 
+#include "catalogue/level_catalogue.h"
 #include "engine/core/application.h"
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
@@ -11,7 +12,6 @@
 #include "engine/render/renderer.h"
 #include "game/core/game_state.h"
 #include "game/flow/launch.h"
-#include "catalogue/level_catalogue.h"
 #include "game/play/play_area.h"
 
 #include <SDL.h>
@@ -66,7 +66,8 @@ void drawPlain(const Batches& batches) {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
     for (const auto& batch : batches) {
-        const SDL_BlendMode mode = batch.blend == ze::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const SDL_BlendMode mode =
+            batch.blend == ze::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         if (batch.texture)
             SDL_SetTextureBlendMode(batch.texture, mode);
         else
@@ -86,8 +87,10 @@ double ratio(int frames) {
     renderer().setRecording(nullptr);
     auto engineDraw = [] { ze::director().draw(); };
     auto plainDraw = [&] { drawPlain(batches); };
-    interleavedRatio(5, [] {}, engineDraw, plainDraw); // warm-up
-    return interleavedRatio(frames, [] {}, engineDraw, plainDraw);
+    interleavedRatio(
+        5, [] {}, engineDraw, plainDraw); // warm-up
+    return interleavedRatio(
+        frames, [] {}, engineDraw, plainDraw);
 }
 
 } // namespace

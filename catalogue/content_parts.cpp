@@ -23,7 +23,8 @@ ContentPart partOf(Category category, const LevelEntry& level) {
     };
     auto addParts = [&](const char* pattern) {
         if (!pattern) return;
-        for (int i = 1; i <= level.parts; ++i) part.stems.push_back(stem(resourceName(pattern, level.number, i)));
+        for (int i = 1; i <= level.parts; ++i)
+            part.stems.push_back(stem(resourceName(pattern, level.number, i)));
     };
     add(names.wholePicture);
     addParts(names.partPicture);
@@ -57,12 +58,14 @@ std::vector<ContentPart> levelParts() {
             const std::span<const int> buttons = buttonLevels(category);
             const std::size_t first = static_cast<std::size_t>(page) * kLevelButtonsPerPage;
             for (std::size_t d = first; d < std::min(buttons.size(), first + kLevelButtonsPerPage); ++d) {
-                if (const LevelEntry* level = findLevel(categoryLevels(category), buttons[d])) place(category, *level);
+                if (const LevelEntry* level = findLevel(categoryLevels(category), buttons[d]))
+                    place(category, *level);
             }
         }
     }
     for (Category category : kCategories)
-        for (const LevelEntry& level : categoryLevels(category)) place(category, level);
+        for (const LevelEntry& level : categoryLevels(category))
+            place(category, level);
     return parts;
 }
 

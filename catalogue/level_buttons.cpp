@@ -37,7 +37,8 @@ std::span<const int> buttonLevels(Category category) {
 }
 
 int levelButtonPages(Category category) {
-    return (static_cast<int>(buttonLevels(category).size()) + kLevelButtonsPerPage - 1) / kLevelButtonsPerPage;
+    return (static_cast<int>(buttonLevels(category).size()) + kLevelButtonsPerPage - 1) /
+           kLevelButtonsPerPage;
 }
 
 int buttonOfLevel(Category category, int level) {

@@ -14,7 +14,7 @@ struct CliOptions {
     int height = kDefaultWindowHeight;
     bool fullscreen = false;
     bool headless = false;
-    bool drawEveryFrame = false; // headless: draw and finish every frame, not only screenshots
+    bool drawEveryFrame = false;      // headless: draw and finish every frame, not only screenshots
     bool drawUnchangedFrames = false; // also draw a frame that would look like the last one shown
     std::string frameStatsFile;       // per screen frame figures, written at the end of the run
     unsigned seed = 0;

@@ -20,7 +20,8 @@ double percentile(const std::vector<double>& sorted, double share) {
 } // namespace
 
 void FrameStats::add(const std::string& screen, double seconds, bool unchanged) {
-    auto it = std::find_if(screens_.begin(), screens_.end(), [&](const Screen& s) { return s.name == screen; });
+    auto it =
+        std::find_if(screens_.begin(), screens_.end(), [&](const Screen& s) { return s.name == screen; });
     if (it == screens_.end()) it = screens_.insert(screens_.end(), Screen{screen, {}, 0});
     it->seconds.push_back(seconds);
     if (unchanged) ++it->unchanged;

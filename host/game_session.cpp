@@ -35,7 +35,8 @@ GameSession::~GameSession() {
 }
 
 bool GameSession::close() {
-    if (!options_.frameStatsFile.empty() && !closed_ && engineStarted_) frameStats_.write(options_.frameStatsFile);
+    if (!options_.frameStatsFile.empty() && !closed_ && engineStarted_)
+        frameStats_.write(options_.frameStatsFile);
     if (app_ && kept_) storeKeptState(*kept_);
     app_.reset();
     if (engineStarted_) ze::shutdownEngine();
@@ -121,10 +122,12 @@ bool GameSession::frame(float dt) {
     step(dt);
     if (options_.frameStatsFile.empty()) return true;
     const ze::Director& director = ze::director();
-    const bool unchanged = drawing_ != Drawing::OnlyScreenshots && director.isAnimating() && !director.lastFrameShown();
+    const bool unchanged =
+        drawing_ != Drawing::OnlyScreenshots && director.isAnimating() && !director.lastFrameShown();
     const ze::Scene* scene = director.getRunningScene();
     frameStats_.add(scene ? scene->traceName() : "none",
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), unchanged);
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                    unchanged);
     return true;
 }
 

@@ -32,7 +32,8 @@ constexpr int kLargestCount = 3;
 
 const KeptValue kKeptValues[] = {
     {"sound", &music, 1, [] { return 1; }, applySoundSwitch, false},
-    {"Fruits_Which_Page", &Fruits_Which_Page, 0, [] { return levelButtonPages(Category::Fruit); }, nullptr, true},
+    {"Fruits_Which_Page", &Fruits_Which_Page, 0, [] { return levelButtonPages(Category::Fruit); }, nullptr,
+     true},
     {"Vegetable_Which_Page", &Vegetable_Which_Page, 0, [] { return levelButtonPages(Category::Vegetable); },
      nullptr, true},
     {"level_count", &level_count, 0, [] { return kLargestCount; }, nullptr, true},
@@ -50,7 +51,8 @@ void restoreKeptState(KeptState kept) {
         if (!isKept(value, kept)) continue;
         const int stored = ze::userDefault().getIntegerForKey(value.key, value.defaultValue);
         if (stored < 0 || stored > value.highest()) {
-            ze::log("Kept state: stored %s %d is out of range, using %d", value.key, stored, value.defaultValue);
+            ze::log("Kept state: stored %s %d is out of range, using %d", value.key, stored,
+                    value.defaultValue);
             continue;
         }
         *value.value = stored;
@@ -59,7 +61,8 @@ void restoreKeptState(KeptState kept) {
 
 void applyKeptState(KeptState kept) {
     for (const KeptValue& value : kKeptValues)
-        if (isKept(value, kept) && value.apply && *value.value != value.defaultValue) value.apply(*value.value);
+        if (isKept(value, kept) && value.apply && *value.value != value.defaultValue)
+            value.apply(*value.value);
 }
 
 void storeKeptState(KeptState kept) {

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
 #ifdef __EMSCRIPTEN__
     // A link's arguments can be anything: a bad one is left out and the game starts without it.
     const PageArguments page = checkPageArguments({argv + 1, argv + argc});
-    for (const std::string& warning : page.warnings) std::fprintf(stderr, "zanthorel: %s\n", warning.c_str());
+    for (const std::string& warning : page.warnings)
+        std::fprintf(stderr, "zanthorel: %s\n", warning.c_str());
     const std::vector<std::string>& args = page.kept;
 #else
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -47,7 +47,8 @@ std::string defaultContentDir() {
 #if defined(ZANTHOREL_CONTENT_DIR) && defined(ZANTHOREL_BUILD_DIR)
     // The build's own content, for a program run inside the build folder only: an installed game
     // whose content is missing must not read whatever a build left behind.
-    if (!base.empty() && isInside(ZANTHOREL_BUILD_DIR, base) && std::filesystem::is_directory(ZANTHOREL_CONTENT_DIR))
+    if (!base.empty() && isInside(ZANTHOREL_BUILD_DIR, base) &&
+        std::filesystem::is_directory(ZANTHOREL_CONTENT_DIR))
         return ZANTHOREL_CONTENT_DIR;
 #endif
     return (std::filesystem::path(base) / "content").string();
@@ -84,9 +85,11 @@ std::string picturesDirFromUserDirs(const std::string& userDirs, const std::stri
         }
         found = path; // the last entry wins, as when the shell reads the file
     }
-    while (found.size() > 1 && found.back() == '/') found.pop_back();
+    while (found.size() > 1 && found.back() == '/')
+        found.pop_back();
     std::string homeTrimmed = home;
-    while (homeTrimmed.size() > 1 && homeTrimmed.back() == '/') homeTrimmed.pop_back();
+    while (homeTrimmed.size() > 1 && homeTrimmed.back() == '/')
+        homeTrimmed.pop_back();
     if (found == homeTrimmed) return {};
     return found;
 }

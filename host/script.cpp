@@ -84,7 +84,8 @@ std::string parseEvent(const std::string& code, ScriptEvent& event) {
         std::string finger;
         if (in >> finger) {
             if (finger.size() != 1 || !std::isdigit(static_cast<unsigned char>(finger[0])))
-                return word + " takes an optional finger from 0 to 9 after <x> <y>, not '" + printable(finger) + "'";
+                return word + " takes an optional finger from 0 to 9 after <x> <y>, not '" +
+                       printable(finger) + "'";
             event.finger = finger[0] - '0';
         }
         break;
@@ -123,7 +124,8 @@ Script parseScript(const std::string& text) {
         if (error.empty())
             script.events.push_back(event);
         else
-            script.errors.push_back("script line " + std::to_string(number) + ": " + error + ": " + printable(line));
+            script.errors.push_back("script line " + std::to_string(number) + ": " + error + ": " +
+                                    printable(line));
     }
     std::stable_sort(script.events.begin(), script.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });

@@ -14,8 +14,8 @@
 
 #include <cstdio>
 #include <optional>
-#include <utility>
 #include <string>
+#include <utility>
 
 namespace zanthorel::host {
 namespace {

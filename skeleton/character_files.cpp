@@ -53,7 +53,8 @@ Loaded<CharacterFiles> loadCharacterFiles(const std::string& skeletonFile, const
     CharacterFiles files;
     for (auto& page : atlas.value.pages) {
         const std::string image = ze::resolveBeside(atlasFile, page.image);
-        if (image.empty()) return failure(atlasFile, "page image '" + page.image + "' lies outside the content folder");
+        if (image.empty())
+            return failure(atlasFile, "page image '" + page.image + "' lies outside the content folder");
         auto texture = ze::textureCache().addImage(image);
         if (!texture) return failure(atlasFile, "page image '" + image + "' cannot be loaded");
         if (page.width == 0) {

@@ -14,6 +14,7 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-template <class Position> using NameIndex = std::unordered_map<std::string, Position, NameHash, std::equal_to<>>;
+template <class Position>
+using NameIndex = std::unordered_map<std::string, Position, NameHash, std::equal_to<>>;
 
 } // namespace skel

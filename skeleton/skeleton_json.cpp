@@ -202,7 +202,8 @@ private:
         if (page.width <= 0 || page.height <= 0)
             throw SkeletonError("atlas page '" + page.image + "' has no size");
         if (!liesWithinPage(*region, page))
-            throw SkeletonError("region '" + regionName + "' lies past the edge of its page '" + page.image + "'");
+            throw SkeletonError("region '" + regionName + "' lies past the edge of its page '" + page.image +
+                                "'");
         const AttachmentPlacement placement{
             number(value, "x", 0) * scale_,     number(value, "y", 0) * scale_,
             number(value, "rotation", 0),       number(value, "scaleX", 1),

@@ -150,10 +150,12 @@ void SkeletonNode::draw(ze::Renderer& renderer, const ze::Affine& transform) {
                 corners[k] += origin_.x;
                 corners[k + 1] += origin_.y;
             }
-            if (mesh && appendRegionCells(*mesh, corners, *quad.uvs, vertexColor, vertices_, indices_)) continue;
+            if (mesh && appendRegionCells(*mesh, corners, *quad.uvs, vertexColor, vertices_, indices_))
+                continue;
             const int base = static_cast<int>(vertices_.size());
             for (int k = 0; k < 8; k += 2)
-                vertices_.push_back({{corners[k], corners[k + 1]}, vertexColor, {(*quad.uvs)[k], (*quad.uvs)[k + 1]}});
+                vertices_.push_back(
+                    {{corners[k], corners[k + 1]}, vertexColor, {(*quad.uvs)[k], (*quad.uvs)[k + 1]}});
             for (const int corner : {0, 1, 2, 2, 3, 0})
                 indices_.push_back(base + corner);
         }

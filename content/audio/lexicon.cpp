@@ -73,7 +73,8 @@ std::string synthesiserLexicon() {
                 phone.pop_back();
                 if (digit != '0') stress = '1'; // the synthesiser marks secondary stress as stress
             }
-            for (char& c : phone) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : phone)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (phone == "ah" && digit == '0') phone = "ax"; // its unstressed schwa
             syllable += (syllable.empty() ? "" : " ") + phone;
         }

@@ -67,12 +67,14 @@ Loudness measureLoudness(const Track& track) {
     std::vector<double> blocks;
     if (frames < block) {
         double sum = 0.0;
-        for (double e : energy) sum += e;
+        for (double e : energy)
+            sum += e;
         blocks.push_back(frames == 0 ? 0.0 : sum / static_cast<double>(frames));
     } else {
         for (std::size_t start = 0; start + block <= frames; start += hop) {
             double sum = 0.0;
-            for (std::size_t f = start; f < start + block; ++f) sum += energy[f];
+            for (std::size_t f = start; f < start + block; ++f)
+                sum += energy[f];
             blocks.push_back(sum / static_cast<double>(block));
         }
     }
@@ -111,7 +113,8 @@ void limitPeaks(Track& track, double ceiling) {
         for (std::size_t f = 0; f < frames; ++f) {
             const std::size_t from = f < reach ? 0 : f - reach, to = std::min(frames - 1, f + reach);
             double acc = least ? 1.0 : 0.0;
-            for (std::size_t g = from; g <= to; ++g) acc = least ? std::min(acc, values[g]) : acc + values[g];
+            for (std::size_t g = from; g <= to; ++g)
+                acc = least ? std::min(acc, values[g]) : acc + values[g];
             out[f] = least ? acc : acc / static_cast<double>(to - from + 1);
         }
         return out;
@@ -124,7 +127,8 @@ void limitPeaks(Track& track, double ceiling) {
 
 void scale(Track& track, double db) {
     const double factor = std::pow(10.0, db / 20.0);
-    for (float& s : track.samples) s = static_cast<float>(s * factor);
+    for (float& s : track.samples)
+        s = static_cast<float>(s * factor);
 }
 
 } // namespace

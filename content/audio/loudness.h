@@ -24,7 +24,7 @@ struct Loudness {
     // A mono track counts as played on both speakers, as the game plays it;
     // a track shorter than one block is measured as a single block.
     double integratedLufs;
-    double peakDbfs;       // largest sample magnitude
+    double peakDbfs; // largest sample magnitude
 };
 
 Loudness measureLoudness(const Track& track);

@@ -53,10 +53,11 @@ std::vector<SoundJob> soundJobs() {
                         }});
     }
     for (const EffectSound& effect : content::audio::effectSounds())
-        jobs.push_back({effect.file, [&effect](const std::filesystem::path& work) {
-                            return std::vector<EncodedSound>{
-                                {effect.file, content::audio::encodeMp3(content::audio::renderEffect(effect), work)}};
-                        }});
+        jobs.push_back(
+            {effect.file, [&effect](const std::filesystem::path& work) {
+                 return std::vector<EncodedSound>{
+                     {effect.file, content::audio::encodeMp3(content::audio::renderEffect(effect), work)}};
+             }});
     return jobs;
 }
 
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
         try {
             std::filesystem::create_directory(work);
             for (const EncodedSound& sound : job.make(work))
-                if (!output.write(sound.file, sound.mp3)) throw std::runtime_error("cannot write " + sound.file);
+                if (!output.write(sound.file, sound.mp3))
+                    throw std::runtime_error("cannot write " + sound.file);
         } catch (const std::exception& error) {
             const std::lock_guard lock(failuresLock);
             failures.push_back(job.name + ": " + error.what());

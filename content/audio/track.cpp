@@ -70,7 +70,8 @@ Track lowPassed(const Track& track, double cutoffHz) {
     // The bilinear-transform biquad with Q = 1/sqrt(2).
     const double w = 2 * std::numbers::pi * cutoffHz / track.rate;
     const double alpha = std::sin(w) / std::numbers::sqrt2, cosine = std::cos(w), a0 = 1 + alpha;
-    const double b0 = (1 - cosine) / 2 / a0, b1 = (1 - cosine) / a0, a1 = -2 * cosine / a0, a2 = (1 - alpha) / a0;
+    const double b0 = (1 - cosine) / 2 / a0, b1 = (1 - cosine) / a0, a1 = -2 * cosine / a0,
+                 a2 = (1 - alpha) / a0;
     Track filtered = track;
     for (int c = 0; c < track.channels; ++c) {
         double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -100,7 +101,8 @@ void trimSpeech(Track& track, const Track& heard, double startThreshold, double 
     const std::size_t end = last + 1 + tailFrames;
     const auto channels = static_cast<std::size_t>(track.channels);
     std::vector<float> kept(track.samples.begin() + static_cast<std::ptrdiff_t>(begin * channels),
-                            track.samples.begin() + static_cast<std::ptrdiff_t>(std::min(end, frames) * channels));
+                            track.samples.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(end, frames) * channels));
     kept.resize((end - begin) * channels, 0.0f);
     track.samples = std::move(kept);
 }

@@ -33,9 +33,12 @@ struct Delivery {
 
 Delivery deliveryOf(LineKind kind) {
     switch (kind) {
-    case LineKind::Praise: return {0.95, 100};
-    case LineKind::Instruction: return {0.85, 0};
-    case LineKind::Name: return {0.9, 0};
+    case LineKind::Praise:
+        return {0.95, 100};
+    case LineKind::Instruction:
+        return {0.85, 0};
+    case LineKind::Name:
+        return {0.9, 0};
     }
     return {1.0, 0};
 }
@@ -50,12 +53,12 @@ constexpr double kFastestSpeed = 1.3; // a line that needs more than this is too
 // "p". Cutting at -40 dBFS at both ends, unfiltered, lost the "p" of Pea,
 // Peach and Plum and the "t" of Date to the recogniser.
 constexpr double kLeadIn = 0.03;
-constexpr double kStartLevel = 0.01;  // -40 dBFS
+constexpr double kStartLevel = 0.01; // -40 dBFS
 constexpr double kHeardBandHz = 5000.0;
 constexpr double kTail = 0.06;
-constexpr double kEndLevel = 0.001;   // -60 dBFS
-constexpr double kMargin = 0.06;      // headroom for the encoder and decoder at the end
-constexpr double kShortest = 0.42;    // a little more than one 400 ms loudness block
+constexpr double kEndLevel = 0.001; // -60 dBFS
+constexpr double kMargin = 0.06;    // headroom for the encoder and decoder at the end
+constexpr double kShortest = 0.42;  // a little more than one 400 ms loudness block
 
 std::string decimal(double value) {
     char text[32];
@@ -85,7 +88,8 @@ void synthesise(std::span<const VoiceLine> lines, const std::vector<double>& spe
                          "(set! zc_engine_params hts_engine_params)\n";
     for (std::size_t i : which) {
         // The HTS engine takes its speed from its own parameters, not festival's duration stretch.
-        script += "(set! hts_engine_params (append zc_engine_params '((\"-r\" " + decimal(speeds[i]) + "))))\n";
+        script +=
+            "(set! hts_engine_params (append zc_engine_params '((\"-r\" " + decimal(speeds[i]) + "))))\n";
         script += "(utt.save.wave (utt.synth (Utterance Text " + quoted(lines[i].text) + ")) " +
                   quoted(speechFile(work, i).string()) + " 'riff)\n";
     }
@@ -111,7 +115,8 @@ Track shape(const VoiceLine& line, const std::filesystem::path& speech, const st
     trimSpeech(track, lowPassed(track, kHeardBandHz), kStartLevel, kLeadIn, kEndLevel, kTail);
     // A short name is held to one loudness block with a longer pause, so that
     // every meter reads it like the longer lines; levelled again for that.
-    track.samples.resize(std::max(track.samples.size(), static_cast<std::size_t>(kShortest * track.rate)), 0.0f);
+    track.samples.resize(std::max(track.samples.size(), static_cast<std::size_t>(kShortest * track.rate)),
+                         0.0f);
     levelTo(track, kVoiceLufs, kVoicePeakDb);
     return track;
 }
@@ -138,8 +143,8 @@ std::vector<EncodedSound> speakLines(std::span<const VoiceLine> lines, const std
             const double target = lines[i].maxSeconds - kMargin;
             if (tracks[i].seconds() <= target) continue;
             if (speeds[i] >= kFastestSpeed)
-                throw std::runtime_error("\"" + lines[i].text + "\" does not fit in " + decimal(lines[i].maxSeconds) +
-                                         " s");
+                throw std::runtime_error("\"" + lines[i].text + "\" does not fit in " +
+                                         decimal(lines[i].maxSeconds) + " s");
             // Only the words speed up, not the fixed pauses; aim a little short.
             const double words = tracks[i].seconds() - kLeadIn - kTail;
             const double ratio = words / std::max(target - kLeadIn - kTail, 0.1);

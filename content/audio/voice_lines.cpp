@@ -22,7 +22,8 @@ std::vector<VoiceLine> voiceLines() {
     for (zanthorel::Category category : zanthorel::kCategories) {
         const char* pattern = zanthorel::levelResources(category).spokenName;
         for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category))
-            lines.push_back({LineKind::Name, zanthorel::resourceName(pattern, level.number), level.name, zanthorel::kNameGateSeconds});
+            lines.push_back({LineKind::Name, zanthorel::resourceName(pattern, level.number), level.name,
+                             zanthorel::kNameGateSeconds});
     }
     return lines;
 }

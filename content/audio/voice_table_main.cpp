@@ -15,9 +15,12 @@ namespace {
 
 const char* kindName(content::audio::LineKind kind) {
     switch (kind) {
-    case content::audio::LineKind::Praise: return "praise";
-    case content::audio::LineKind::Instruction: return "instruction";
-    case content::audio::LineKind::Name: return "name";
+    case content::audio::LineKind::Praise:
+        return "praise";
+    case content::audio::LineKind::Instruction:
+        return "instruction";
+    case content::audio::LineKind::Name:
+        return "name";
     }
     return "";
 }

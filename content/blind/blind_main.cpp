@@ -23,7 +23,8 @@ constexpr int kColumns = 5, kRows = 5; // cells per sheet
 constexpr int kCell = 280;             // pixels; the picture fills most of it
 constexpr int kPadding = 26;
 
-std::filesystem::path wholePicture(const std::filesystem::path& content, const content::blind::BlindEntry& e) {
+std::filesystem::path wholePicture(const std::filesystem::path& content,
+                                   const content::blind::BlindEntry& e) {
     return content / zanthorel::resourceName(zanthorel::levelResources(e.category).wholePicture, e.level);
 }
 
@@ -56,7 +57,8 @@ bool writeSheet(const content::Output& output, const std::filesystem::path& cont
             std::fprintf(stderr, "zc_blind: missing %s\n", wholePicture(content, order[i]).c_str());
             ok = false;
         }
-        picture.paintFitted(cr, x + kPadding, y + kPadding + 10, kCell - 2 * kPadding, kCell - 2 * kPadding - 10);
+        picture.paintFitted(cr, x + kPadding, y + kPadding + 10, kCell - 2 * kPadding,
+                            kCell - 2 * kPadding - 10);
         paintNumber(cr, order[i].number, x + 10, y + 30);
     }
     return output.write(zanthorel::resourceName("blind_sheet_%d.png", sheet),

@@ -35,7 +35,8 @@ void writeCharacterFiles(const Output& output, const CharacterModel& character) 
     const bool ok =
         writePictureWithMesh(output, character.pageName(), page.pixels) &&
         output.write(zanthorel::resourceName(zanthorel::kCharacterAtlas, base.c_str()), atlasText(page)) &&
-        output.write(zanthorel::resourceName(zanthorel::kCharacterData, base.c_str()), skeletonJson(character.rig));
+        output.write(zanthorel::resourceName(zanthorel::kCharacterData, base.c_str()),
+                     skeletonJson(character.rig));
     if (!ok) throw std::runtime_error("cannot write the files of " + base);
 }
 

@@ -2,10 +2,10 @@
 
 #include "catalogue/level_resources.h"
 #include "catalogue/resource_name.h"
+#include "content/common/picture_mesh.h"
 #include "content/items/level_board.h"
 #include "content/items/part_cutter.h"
 #include "content/items/picture_variants.h"
-#include "content/common/picture_mesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,8 +83,9 @@ void writeSet(const Output& output, const NamePatterns& names, int level, const 
     bool ok = writePictureWithMesh(output, zanthorel::resourceName(names.whole, level), picture);
     for (size_t i = 0; i < frames.size(); ++i) {
         const std::vector<uint8_t> mask = partMask(cut, source, static_cast<int>(i));
-        ok &= writePictureWithMesh(output, zanthorel::resourceName(names.part, level, static_cast<int>(i + 1)),
-                                   extract(source, mask, frames[i]));
+        ok &=
+            writePictureWithMesh(output, zanthorel::resourceName(names.part, level, static_cast<int>(i + 1)),
+                                 extract(source, mask, frames[i]));
     }
     if (!ok) throw std::runtime_error("cannot write the pictures of level " + std::to_string(level));
 }
@@ -112,8 +113,8 @@ void writeLevelPictures(const Output& output, Category category, const zanthorel
     // The whole shadow is all that hard mode shows: a plain silhouette. The
     // part shadows, which easy mode lays over it, carry the cut lines.
     const Image seamedShadow = shadowPicture(board.whole, &cut);
-    writeSet(output, {names.wholeShadow, names.partShadow}, level.number, shadowPicture(board.whole, nullptr), cut,
-             frames, &seamedShadow);
+    writeSet(output, {names.wholeShadow, names.partShadow}, level.number, shadowPicture(board.whole, nullptr),
+             cut, frames, &seamedShadow);
     if (names.hardWholePicture)
         writeSet(output, {names.hardWholePicture, names.hardPartPicture}, level.number,
                  neutralPicture(board.whole), cut, frames);

@@ -60,7 +60,7 @@ const std::vector<Emitter>& particleEffects() {
          .startColor = {0.75, 0.75, 0.75, 1.0},
          .startColorVariance = {1.1, 1.1, 1.1, 0.0},
          .finishColor = {1.0, 1.0, 1.0, 0.4}, // paling as they fly out
-         .maxRadius = 470, // where a star is born
+         .maxRadius = 470,                    // where a star is born
          .maxRadiusVariance = 20,
          .minRadius = 1100, // where it ends: past the screen's far corners
          .minRadiusVariance = 150},

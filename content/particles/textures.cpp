@@ -55,7 +55,8 @@ void paintReward(cairo_t* cr) {
     cairo_move_to(cr, kCentre, kCentre - reach);
     for (int tip = 1; tip <= 4; ++tip) {
         const double a = tip * kPi / 2 - kPi / 2;
-        const double cx = kCentre + waist * std::cos(a - kPi / 4), cy = kCentre + waist * std::sin(a - kPi / 4);
+        const double cx = kCentre + waist * std::cos(a - kPi / 4),
+                     cy = kCentre + waist * std::sin(a - kPi / 4);
         cairo_curve_to(cr, cx, cy, cx, cy, kCentre + reach * std::cos(a), kCentre + reach * std::sin(a));
     }
     cairo_close_path(cr);
@@ -127,10 +128,8 @@ Texture paint(const char* file, void (*painter)(cairo_t*)) {
 
 std::vector<Texture> paintTextures() {
     return {
-        paint("particle_sparkle.png", paintSparkle),
-        paint("particle_reward.png", paintReward),
-        paint("particle_star.png", paintStar),
-        paint("particle_leaf.png", paintLeaf),
+        paint("particle_sparkle.png", paintSparkle), paint("particle_reward.png", paintReward),
+        paint("particle_star.png", paintStar),       paint("particle_leaf.png", paintLeaf),
         paint("particle_puff.png", paintPuff),
     };
 }

@@ -94,8 +94,8 @@ void paintFinished(cairo_t* cr, const std::filesystem::path& folder, const Revie
         text(cr, "no character page", 512, 384, 60, palette::kRed, true);
         return;
     }
-    const auto regions = readAtlasRegions(
-        readText(folder / zanthorel::resourceName(zanthorel::kCharacterAtlas, character.layout.animation.c_str())));
+    const auto regions = readAtlasRegions(readText(
+        folder / zanthorel::resourceName(zanthorel::kCharacterAtlas, character.layout.animation.c_str())));
     const Box drawn = paintCharacterFrame(cr, character, page.surface(), regions);
     cairo_rectangle(cr, drawn.left, drawn.top, drawn.width(), drawn.height());
     setColour(cr, palette::kBlue, 0.7);

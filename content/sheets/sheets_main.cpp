@@ -2,12 +2,12 @@
 // generated content ("review_fruits.png", "review_vegetables.png"), so that
 // anyone can judge every level at a glance.
 
+#include "catalogue/level_buttons.h"
 #include "content/common/canvas.h"
 #include "content/common/output.h"
 #include "content/common/parallel.h"
 #include "content/common/png.h"
 #include "content/sheets/review_cell.h"
-#include "catalogue/level_buttons.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,12 +4,12 @@
 // in a pale window and the button number on a tab, sized for the selection
 // grid (columns 180 apart, rows 200 apart).
 
+#include "catalogue/level_buttons.h"
 #include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "content/common/output.h"
 #include "content/common/style.h"
 #include "content/items/item_painter.h"
-#include "catalogue/level_buttons.h"
-#include "catalogue/resource_name.h"
 #include "content/ui/ui_picture.h"
 #include "content/ui/ui_shapes.h"
 

@@ -35,7 +35,8 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
     FileError readError;
     const std::optional<std::string> text = readRegularFile(path, FileKind::Particle, readError);
     if (!text) {
-        log("particles: cannot read \"%s\" (%s), the system stays empty", file.c_str(), readError.text.c_str());
+        log("particles: cannot read \"%s\" (%s), the system stays empty", file.c_str(),
+            readError.text.c_str());
         return std::make_unique<ParticleSystem>(ParticleConfig{}, nullptr);
     }
     std::string error;
@@ -114,7 +115,7 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& transform) {
         const float c = std::cos(p.rotation * kRadiansPerDegree),
                     s = std::sin(p.rotation * kRadiansPerDegree);
         const Color4B color{toByte(p.color.r * tint.r / 255), toByte(p.color.g * tint.g / 255),
-                              toByte(p.color.b * tint.b / 255), toByte(p.color.a * opacity)};
+                            toByte(p.color.b * tint.b / 255), toByte(p.color.a * opacity)};
         const int first = static_cast<int>(vertices_.size());
         for (int k = 0; k < 4; ++k) {
             const float x = kCorner[k][0] * half, y = kCorner[k][1] * half;

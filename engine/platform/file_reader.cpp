@@ -63,14 +63,22 @@ int openChecked(const std::string& path, FileKind kind, FileError& error) {
 
 std::size_t maxFileBytes(FileKind kind) {
     switch (kind) {
-    case FileKind::Picture: return 64 * kMiB;  // pictures are at most 0.2 MB
-    case FileKind::Sound: return 64 * kMiB;    // the music is 0.6 MB
-    case FileKind::Font: return 32 * kMiB;     // the font is 0.7 MB
-    case FileKind::Skeleton: return 16 * kMiB; // skeletons are at most 14 kB
-    case FileKind::Atlas: return 1 * kMiB;     // atlases are at most 0.5 kB
-    case FileKind::Particle: return 1 * kMiB;  // particle files are at most 7 kB
-    case FileKind::Mesh: return 1 * kMiB;      // meshes are at most 0.6 kB
-    case FileKind::Settings: return 1 * kMiB;  // a few hundred bytes
+    case FileKind::Picture:
+        return 64 * kMiB; // pictures are at most 0.2 MB
+    case FileKind::Sound:
+        return 64 * kMiB; // the music is 0.6 MB
+    case FileKind::Font:
+        return 32 * kMiB; // the font is 0.7 MB
+    case FileKind::Skeleton:
+        return 16 * kMiB; // skeletons are at most 14 kB
+    case FileKind::Atlas:
+        return 1 * kMiB; // atlases are at most 0.5 kB
+    case FileKind::Particle:
+        return 1 * kMiB; // particle files are at most 7 kB
+    case FileKind::Mesh:
+        return 1 * kMiB; // meshes are at most 0.6 kB
+    case FileKind::Settings:
+        return 1 * kMiB; // a few hundred bytes
     }
     return 0;
 }

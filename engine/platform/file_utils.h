@@ -26,7 +26,8 @@ enum class Overwrite { Yes, No };
 // old file or the new one, never a part of one, and no other file is ever written. With
 // Overwrite::No an existing `path` is left alone and the write fails. False (the temporary file
 // removed) when any step fails.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, Overwrite overwrite = Overwrite::Yes);
+bool writeFileAtomically(const std::string& path, std::string_view bytes,
+                         Overwrite overwrite = Overwrite::Yes);
 
 // Created when set. Ends with '/'; empty until set, and then nothing is written.
 void setWritableDir(const std::string& dir);

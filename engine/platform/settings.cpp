@@ -39,7 +39,8 @@ nlohmann::json& values() {
     FileError readError;
     const std::optional<std::string> text = readRegularFile(settingsPath(), FileKind::Settings, readError);
     if (!text) {
-        if (!readError.missing) log("ze: settings cannot be read (%s); starting empty", readError.text.c_str());
+        if (!readError.missing)
+            log("ze: settings cannot be read (%s); starting empty", readError.text.c_str());
         return s.values;
     }
     std::string error;

@@ -34,7 +34,8 @@ PictureDecodeQueue::~PictureDecodeQueue() {
         queue_.clear();
     }
     jobQueued_.notify_all();
-    for (std::thread& worker : workers_) worker.join();
+    for (std::thread& worker : workers_)
+        worker.join();
 }
 
 unsigned PictureDecodeQueue::defaultThreadCount() {

@@ -29,7 +29,8 @@ std::string pictureMeshFile(const std::string& pictureFile) {
     return (hasExtension ? pictureFile.substr(0, dot) : pictureFile) + ".mesh";
 }
 
-std::optional<PictureMesh> parsePictureMesh(std::string_view text, int width, int height, std::string& error) {
+std::optional<PictureMesh> parsePictureMesh(std::string_view text, int width, int height,
+                                            std::string& error) {
     std::istringstream in{std::string(text)};
     std::string magic, version;
     int w = 0, h = 0, cell = 0;
@@ -69,7 +70,8 @@ std::optional<PictureMesh> parsePictureMesh(std::string_view text, int width, in
         std::string line;
         if (!(in >> line) || static_cast<int>(line.size()) != columns ||
             line.find_first_not_of("#.") != std::string::npos) {
-            error = "grid row " + std::to_string(r + 1) + " is not " + std::to_string(columns) + " of '#' and '.'";
+            error = "grid row " + std::to_string(r + 1) + " is not " + std::to_string(columns) +
+                    " of '#' and '.'";
             return std::nullopt;
         }
         for (int c = 0; c < columns; ++c) {

@@ -29,7 +29,9 @@ struct PictureMesh {
     int cell = 0, columns = 0, rows = 0;
     std::vector<bool> drawn; // columns x rows, rows top to bottom
 
-    bool isDrawn(int column, int row) const { return drawn[static_cast<std::size_t>(row) * columns + column]; }
+    bool isDrawn(int column, int row) const {
+        return drawn[static_cast<std::size_t>(row) * columns + column];
+    }
 };
 
 // The mesh of a `width` x `height` picture; nothing, with the reason in `error`, when the text

@@ -26,7 +26,8 @@ constexpr int kBytesPerPixel = 4;
 constexpr unsigned char kSubFilter = 1;
 
 void appendBigEndian32(std::string& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>(value >> shift & 0xff));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>(value >> shift & 0xff));
 }
 
 // Length, type, data, and the CRC of type and data.
@@ -56,7 +57,8 @@ void compressBand(const SDL_Surface& surface, Band& band) {
     std::vector<unsigned char> filtered(rowBytes * static_cast<std::size_t>(band.endRow - band.firstRow));
     unsigned char* out = filtered.data();
     for (int y = band.firstRow; y < band.endRow; ++y) {
-        const auto* row = static_cast<const unsigned char*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        const auto* row = static_cast<const unsigned char*>(surface.pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface.pitch;
         *out++ = kSubFilter;
         for (std::size_t i = 0; i < rowBytes - 1; ++i)
             *out++ = static_cast<unsigned char>(row[i] - (i >= kBytesPerPixel ? row[i - kBytesPerPixel] : 0));
@@ -103,7 +105,8 @@ std::string encodePng(SDL_Surface* surface) {
     for (std::size_t i = 1; i < bands.size(); ++i)
         helpers.emplace_back(compressBand, std::cref(*surface), std::ref(bands[i]));
     compressBand(*surface, bands[0]);
-    for (std::thread& helper : helpers) helper.join();
+    for (std::thread& helper : helpers)
+        helper.join();
     if (!std::all_of(bands.begin(), bands.end(), [](const Band& band) { return band.ok; })) return {};
 
     std::string header;

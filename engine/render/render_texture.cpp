@@ -4,8 +4,8 @@
 #include "engine/core/node.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
-#include "engine/render/renderer.h"
 #include "engine/render/png_encoder.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
 #include <SDL.h>

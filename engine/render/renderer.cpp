@@ -34,13 +34,15 @@ bool landsPixelForPixel(const Texture& texture, const Rect& rect, const Affine& 
     const Rect covered = m.apply(rect);
     return covered.size.width == static_cast<float>(texture.getWidth()) &&
            covered.size.height == static_cast<float>(texture.getHeight()) &&
-           covered.getMinX() == std::round(covered.getMinX()) && covered.getMinY() == std::round(covered.getMinY());
+           covered.getMinX() == std::round(covered.getMinX()) &&
+           covered.getMinY() == std::round(covered.getMinY());
 }
 
 // A background: it lands pixel for pixel and its opaque inside (within its transparent border)
 // covers the whole target. The border lands outside the target, so drawing only the inside,
 // without blending or filtering, gives exactly the same pixels for far less work.
-bool isPixelForPixelBackground(const Texture& texture, const Rect& rect, const Affine& m, Rect uv, Size target) {
+bool isPixelForPixelBackground(const Texture& texture, const Rect& rect, const Affine& m, Rect uv,
+                               Size target) {
     const int inset = texture.getOpaqueInset();
     if (inset < 0 || !landsPixelForPixel(texture, rect, m, uv)) return false;
     const Rect covered = m.apply(rect);
@@ -54,7 +56,8 @@ constexpr float kMinBandedArea = 128 * 128;
 constexpr float kMaxBandedShare = 0.9f;
 
 // Batches go to SDL as they are: our vertex has SDL's layout.
-static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, position) == offsetof(SDL_Vertex, position) &&
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+              offsetof(Vertex, position) == offsetof(SDL_Vertex, position) &&
               offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, texCoord) == offsetof(SDL_Vertex, tex_coord));
 
@@ -124,7 +127,8 @@ void Renderer::setClipRect(const SDL_Rect* rect) {
     Command command{.kind = Command::Kind::Clip};
     if (rect) {
         command.clipped = true;
-        command.clip[0] = rect->x, command.clip[1] = rect->y, command.clip[2] = rect->w, command.clip[3] = rect->h;
+        command.clip[0] = rect->x, command.clip[1] = rect->y, command.clip[2] = rect->w,
+        command.clip[3] = rect->h;
     }
     issue(command);
 }
@@ -196,8 +200,10 @@ void Renderer::Frame::clear() {
 
 bool Renderer::Frame::operator==(const Frame& other) const {
     // Vertices compare as bytes: the same bytes draw the same pixels (and a NaN equals itself).
-    return commands == other.commands && indices == other.indices && vertices.size() == other.vertices.size() &&
-           (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
+    return commands == other.commands && indices == other.indices &&
+           vertices.size() == other.vertices.size() &&
+           (vertices.empty() ||
+            std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0);
 }
 
 void Renderer::prepareBatch(SDL_Texture* texture, BlendMode blend, bool nearest) {
@@ -225,7 +231,8 @@ void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& 
         const Rect inside(rect.getMinX() + insetX, rect.getMinY() + insetY, rect.size.width - 2 * insetX,
                           rect.size.height - 2 * insetY);
         prepareBatch(texture->sdl(), BlendMode::Opaque, true);
-        appendQuad(inside, transform, color, Rect(inset / w, inset / h, 1 - 2 * inset / w, 1 - 2 * inset / h), false);
+        appendQuad(inside, transform, color, Rect(inset / w, inset / h, 1 - 2 * inset / w, 1 - 2 * inset / h),
+                   false);
         return;
     }
     const bool opaque = blendsAsOpaque && texture->isOpaque();
@@ -236,21 +243,24 @@ void Renderer::drawQuad(const Texture* texture, const Rect& rect, const Affine& 
     // the whole rectangle, the plain way of drawing it.
     if (texture && texture->getMesh() && drawsTightMeshes() && uv == Rect(0, 0, 1, 1))
         appendMesh(*texture->getMesh(), *texture, rect, transform, color, flipX);
-    else if (!texture || uv != Rect(0, 0, 1, 1) || !drawInVisibleBands(*texture, rect, transform, color, flipX))
+    else if (!texture || uv != Rect(0, 0, 1, 1) ||
+             !drawInVisibleBands(*texture, rect, transform, color, flipX))
         appendQuad(rect, transform, color, uv, flipX);
 }
 
-bool Renderer::drawInVisibleBands(const Texture& texture, const Rect& rect, const Affine& transform, Color4B color,
-                                  bool flipX) {
+bool Renderer::drawInVisibleBands(const Texture& texture, const Rect& rect, const Affine& transform,
+                                  Color4B color, bool flipX) {
     // Too small to gain, the plain way of drawing, inside a clip of its own (a transition), or on
     // SDL's software renderer, whose clipped triangles are not checked to keep their pixels.
-    const float area = std::abs(transform.a * transform.d - transform.b * transform.c) * rect.size.width * rect.size.height;
+    const float area =
+        std::abs(transform.a * transform.d - transform.b * transform.c) * rect.size.width * rect.size.height;
     if (texture.getVisibleRuns().empty() || area < kMinBandedArea || recording_ || clipped_ ||
         !exactSubPictures_)
         return false;
     const auto w = static_cast<float>(texture.getWidth()), h = static_cast<float>(texture.getHeight());
     const float across = (flipX ? -1 : 1) * rect.size.width / w;
-    const Affine texelToNode{across, 0, 0, -rect.size.height / h, flipX ? rect.getMaxX() : rect.getMinX(), rect.getMaxY()};
+    const Affine texelToNode{
+        across, 0, 0, -rect.size.height / h, flipX ? rect.getMaxX() : rect.getMinX(), rect.getMaxY()};
     const Size target = getTargetSize();
     const std::vector<PixelRect> bands = clipBands(texture.getVisibleRuns(), transform * texelToNode, target);
     const Vec2 quad[4] = {transform.apply(Vec2(rect.getMinX(), rect.getMinY())),
@@ -275,8 +285,8 @@ bool Renderer::drawInVisibleBands(const Texture& texture, const Rect& rect, cons
     return true;
 }
 
-void Renderer::appendMesh(const PictureMesh& mesh, const Texture& texture, const Rect& rect, const Affine& transform,
-                          Color4B color, bool flipX) {
+void Renderer::appendMesh(const PictureMesh& mesh, const Texture& texture, const Rect& rect,
+                          const Affine& transform, Color4B color, bool flipX) {
     const auto w = static_cast<float>(texture.getWidth()), h = static_cast<float>(texture.getHeight());
     const int base = static_cast<int>(vertices_.size());
     for (const Vec2& corner : mesh.corners) {
@@ -311,7 +321,8 @@ void Renderer::drawTriangles(const Texture* texture, const Vertex* vertices, int
     int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        vertices_.push_back(vertex(transform, v.position.x, v.position.y, v.color, v.texCoord.x, v.texCoord.y));
+        vertices_.push_back(
+            vertex(transform, v.position.x, v.position.y, v.color, v.texCoord.x, v.texCoord.y));
     }
     for (int i = 0; i < indexCount; ++i)
         indices_.push_back(base + indices[i]);
@@ -347,13 +358,14 @@ bool Renderer::present() {
     inFrame_ = false;
     // Nothing drawn into a picture, no picture made, freed or changed, and the same commands:
     // the screen already shows this frame.
-    if (skipsUnchanged_ && shownValid_ && !frame_.drawsOffscreen && shownPictureChanges_ == Texture::changes() &&
-        frame_ == shown_) {
+    if (skipsUnchanged_ && shownValid_ && !frame_.drawsOffscreen &&
+        shownPictureChanges_ == Texture::changes() && frame_ == shown_) {
         frame_.clear();
         return false;
     }
     for (const Command& command : frame_.commands)
-        run(command, frame_.vertices.data() + command.firstVertex, frame_.indices.data() + command.firstIndex);
+        run(command, frame_.vertices.data() + command.firstVertex,
+            frame_.indices.data() + command.firstIndex);
     SDL_RenderPresent(renderer_);
     std::swap(frame_, shown_);
     frame_.clear();

@@ -73,8 +73,8 @@ public:
     void drawQuad(const Texture* texture, const Rect& rect, const Affine& transform, Color4B color,
                   BlendMode blend, Rect uv = Rect(0, 0, 1, 1), bool flipX = false);
     // Triangles in node space (positions in `vertices` are node coordinates).
-    void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
-                       const int* indices, int indexCount, const Affine& transform, BlendMode blend);
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, const Affine& transform, BlendMode blend);
     // Ends the pending batch: sent to SDL, or kept in the frame.
     void flush();
     // Waits until the driver has executed every queued command (a one-pixel read-back), so
@@ -104,9 +104,9 @@ private:
     // One step of a frame. Batches keep their vertices and indices in the frame's arrays.
     struct Command {
         enum class Kind { Clear, Clip, Target, Geometry } kind;
-        Color4B color{};             // Clear
-        bool clipped = false;        // Clip: off when false
-        int clip[4] = {0, 0, 0, 0};  // Clip: x, y, w, h
+        Color4B color{};                // Clear
+        bool clipped = false;           // Clip: off when false
+        int clip[4] = {0, 0, 0, 0};     // Clip: x, y, w, h
         SDL_Texture* texture = nullptr; // Target (nullptr: the screen), Geometry (nullptr: plain colour)
         BlendMode blend = BlendMode::Alpha;
         bool nearest = false;
@@ -131,8 +131,8 @@ private:
     // nothing and the quad is to be drawn as it is. The batch is prepared.
     bool drawInVisibleBands(const Texture& texture, const Rect& rect, const Affine& transform, Color4B color,
                             bool flipX);
-    void appendMesh(const PictureMesh& mesh, const Texture& texture, const Rect& rect, const Affine& transform,
-                    Color4B color, bool flipX);
+    void appendMesh(const PictureMesh& mesh, const Texture& texture, const Rect& rect,
+                    const Affine& transform, Color4B color, bool flipX);
 
     SDL_Renderer* renderer_;
     std::string backendName_;
@@ -143,7 +143,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Alpha;
     bool exactSubPictures_ = false; // a part of a picture lands exactly where it lies in the whole
-    bool batchNearest_ = false; // a smooth picture drawn pixel for pixel, sampled without filtering
+    bool batchNearest_ = false;     // a smooth picture drawn pixel for pixel, sampled without filtering
     int drawCalls_ = 0;
     std::vector<RecordedBatch>* recording_ = nullptr;
     bool clipped_ = false; // a clip rectangle is set

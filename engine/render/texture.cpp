@@ -26,7 +26,8 @@ int opaqueInset(SDL_Surface* surface) {
     const int w = surface->w, h = surface->h;
     int inset = 0;
     for (int y = 0; y < h && inset >= 0; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < w; ++x) {
             if ((row[x] & format->Amask) == format->Amask) continue;
             const int fromEdge = std::min({x, y, w - 1 - x, h - 1 - y});

@@ -45,7 +45,8 @@ void TextureCache::prefetch(const std::vector<std::string>& files) {
 }
 
 void TextureCache::dropPrefetched() {
-    for (const auto& [file, job] : prefetched_) decodeQueue_.cancel(job);
+    for (const auto& [file, job] : prefetched_)
+        decodeQueue_.cancel(job);
     prefetched_.clear();
 }
 

@@ -6,9 +6,9 @@
 namespace ze {
 
 struct Vertex {
-    Vec2 position;  // node space when handed to drawTriangles
-    Color4B color;  // tint x opacity, multiplied into the picture
-    Vec2 texCoord;  // 0..1 across the picture, v down
+    Vec2 position; // node space when handed to drawTriangles
+    Color4B color; // tint x opacity, multiplied into the picture
+    Vec2 texCoord; // 0..1 across the picture, v down
 };
 
 } // namespace ze

@@ -19,7 +19,8 @@ std::vector<TexelRect> visibleRuns(SDL_Surface* surface) {
         std::fill(visible.begin(), visible.end(), false);
         const int y1 = std::min(h, (cellY + 1) * kVisibleCell);
         for (int y = cellY * kVisibleCell; y < y1; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                              y * surface->pitch);
             for (int x = 0; x < w; ++x)
                 if (row[x] & format->Amask) visible[static_cast<size_t>(x / kVisibleCell)] = true;
         }
@@ -29,7 +30,8 @@ std::vector<TexelRect> visibleRuns(SDL_Surface* surface) {
                 continue;
             }
             const int first = c;
-            while (c < columns && visible[static_cast<size_t>(c)]) ++c;
+            while (c < columns && visible[static_cast<size_t>(c)])
+                ++c;
             runs.push_back({first * kVisibleCell, cellY * kVisibleCell, std::min(w, c * kVisibleCell), y1});
         }
     }
@@ -40,18 +42,21 @@ std::vector<TexelRect> visibleRuns(SDL_Surface* surface) {
 float areaWithin(const Vec2 (&quad)[4], const PixelRect& rect) {
     // The quadrilateral cut by each edge of the rectangle in turn, then the shoelace formula.
     std::vector<Vec2> polygon(std::begin(quad), std::end(quad)), cut;
-    const float bounds[4] = {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.x + rect.w),
-                             static_cast<float>(rect.y + rect.h)};
+    const float bounds[4] = {static_cast<float>(rect.x), static_cast<float>(rect.y),
+                             static_cast<float>(rect.x + rect.w), static_cast<float>(rect.y + rect.h)};
     for (int edge = 0; edge < 4 && !polygon.empty(); ++edge) {
         const bool alongX = edge % 2 == 0, keepsAbove = edge < 2;
         const float limit = bounds[edge];
-        auto inside = [&](Vec2 p) { return keepsAbove ? (alongX ? p.x : p.y) >= limit : (alongX ? p.x : p.y) <= limit; };
+        auto inside = [&](Vec2 p) {
+            return keepsAbove ? (alongX ? p.x : p.y) >= limit : (alongX ? p.x : p.y) <= limit;
+        };
         cut.clear();
         for (size_t i = 0; i < polygon.size(); ++i) {
             const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
             if (inside(a)) cut.push_back(a);
             if (inside(a) != inside(b)) {
-                const float t = ((alongX ? a.x : a.y) - limit) / ((alongX ? a.x : a.y) - (alongX ? b.x : b.y));
+                const float t =
+                    ((alongX ? a.x : a.y) - limit) / ((alongX ? a.x : a.y) - (alongX ? b.x : b.y));
                 cut.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
             }
         }
@@ -65,7 +70,8 @@ float areaWithin(const Vec2 (&quad)[4], const PixelRect& rect) {
     return std::abs(twice) / 2;
 }
 
-std::vector<PixelRect> clipBands(const std::vector<TexelRect>& runs, const Affine& texelToTarget, Size target) {
+std::vector<PixelRect> clipBands(const std::vector<TexelRect>& runs, const Affine& texelToTarget,
+                                 Size target) {
     const int width = static_cast<int>(target.width), height = static_cast<int>(target.height);
     const int bandCount = (height + kClipBandRows - 1) / kClipBandRows;
     std::vector<int> left(static_cast<size_t>(bandCount), width), right(static_cast<size_t>(bandCount), 0);
@@ -89,7 +95,8 @@ std::vector<PixelRect> clipBands(const std::vector<TexelRect>& runs, const Affin
         const int l = left[static_cast<size_t>(band)], r = right[static_cast<size_t>(band)];
         if (l >= r) continue;
         const int y = band * kClipBandRows, h = std::min(kClipBandRows, height - y);
-        if (!bands.empty() && bands.back().x == l && bands.back().w == r - l && bands.back().y + bands.back().h == y)
+        if (!bands.empty() && bands.back().x == l && bands.back().w == r - l &&
+            bands.back().y + bands.back().h == y)
             bands.back().h += h;
         else
             bands.push_back({l, y, r - l, h});

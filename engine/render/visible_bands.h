@@ -38,7 +38,8 @@ std::vector<TexelRect> visibleRuns(SDL_Surface* surface);
 // that the runs (each widened by a texel for filtering, and by a pixel for rounding) can reach
 // there; bands with the same span merged, nothing outside the target. Empty when the runs reach
 // no pixel of the target.
-std::vector<PixelRect> clipBands(const std::vector<TexelRect>& runs, const Affine& texelToTarget, Size target);
+std::vector<PixelRect> clipBands(const std::vector<TexelRect>& runs, const Affine& texelToTarget,
+                                 Size target);
 
 // The area of the convex quadrilateral `quad` (corners in order) that lies within `rect`.
 float areaWithin(const Vec2 (&quad)[4], const PixelRect& rect);

@@ -6,11 +6,11 @@
 #include "game/core/game_state.h"
 #include "game/flow/waiting_screen.h"
 #include "game/play/play_area.h"
+#include "game/play/play_area_style.h"
 #include "game/play/play_area_vegetables.h"
 #include "game/screens/level_category.h"
 #include "game/screens/level_type.h"
 #include "game/screens/main_screen.h"
-#include "game/play/play_area_style.h"
 #include "game/selection/level_selection.h"
 
 namespace zanthorel {
@@ -57,7 +57,8 @@ std::unique_ptr<ze::Scene> levelSelectionScene(Category category) {
 }
 
 void namePlayScreenAhead(Category category) {
-    nameAhead(PlayArea::pictures(category == Category::Fruit ? fruitStyle() : vegetableStyle(), Current_Level, isEasy));
+    nameAhead(PlayArea::pictures(category == Category::Fruit ? fruitStyle() : vegetableStyle(), Current_Level,
+                                 isEasy));
 }
 
 // A level's own files may still be on their way (in the browser): the play screen is built once

@@ -101,8 +101,10 @@ std::vector<std::string> firstScenePictures(const LaunchOptions& options) {
 
 std::vector<std::string> screenNames() {
     std::vector<std::string> names;
-    for (const PlayScreen& screen : kPlayScreens) names.emplace_back(screen.name);
-    for (const Screen& screen : kScreens) names.emplace_back(screen.name);
+    for (const PlayScreen& screen : kPlayScreens)
+        names.emplace_back(screen.name);
+    for (const Screen& screen : kScreens)
+        names.emplace_back(screen.name);
     return names;
 }
 

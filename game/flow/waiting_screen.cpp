@@ -26,7 +26,8 @@ public:
         background->setScale(POSX(), POSY());
         for (int i = 0; i < kDots; ++i) {
             const ze::Vec2 at = layoutPoint(512 + (i - (kDots - 1) / 2.0) * kDotSpacing, 384);
-            for (auto [file, dots] : {std::pair{"Level_UnSelected.png", &unselected_}, std::pair{"Level_Selected.png", &selected_}}) {
+            for (auto [file, dots] : {std::pair{"Level_UnSelected.png", &unselected_},
+                                      std::pair{"Level_Selected.png", &selected_}}) {
                 ze::Sprite* dot = addChild(ze::Sprite::create(file));
                 dot->setPosition(at);
                 dot->setScale(MeanUnit());

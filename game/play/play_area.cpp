@@ -78,8 +78,8 @@ void PlayArea::build() {
     // them as the engine started).
     ze::textureCache().prefetch(pictures(style_, Current_Level, easy_));
 
-    Background = addBoardSprite(kBackgroundPicture, {My_ScreenSize.width / 2, My_ScreenSize.height / 2},
-                                kBackgroundZ);
+    Background =
+        addBoardSprite(kBackgroundPicture, {My_ScreenSize.width / 2, My_ScreenSize.height / 2}, kBackgroundZ);
     if (isIphone5) {
         // Tall phones: the whole screen is compressed horizontally, the background
         // stretched back so that it still fills the width.
@@ -140,7 +140,8 @@ std::vector<std::string> PlayArea::pictures(const PlayAreaStyle& style, int leve
     for (int i = 0; i < parts; ++i)
         files.push_back(fruitPartPicture(names, hard, level, i + 1));
     if (entry) {
-        const std::vector<std::string> pages = skel::atlasPagePictures(resourceName(kCharacterAtlas, entry->animation));
+        const std::vector<std::string> pages =
+            skel::atlasPagePictures(resourceName(kCharacterAtlas, entry->animation));
         files.insert(files.end(), pages.begin(), pages.end());
     }
     const std::vector<std::string> panel = settingPanelPictures();
@@ -173,7 +174,8 @@ void PlayArea::Create_Sedow() {
 void PlayArea::Create_Fruit() {
     const LevelResources& names = levelResources(style_.category);
     const bool hard = !easy_ && names.hardWholePicture;
-    Whole_Fruit = addBoardSprite(wholeFruitPicture(names, hard, Current_Level), layoutPoint(512, 384), kWholeFruitZ);
+    Whole_Fruit =
+        addBoardSprite(wholeFruitPicture(names, hard, Current_Level), layoutPoint(512, 384), kWholeFruitZ);
     if (hard) Whole_Fruit->setColor(Part_Colors[Color_Index]);
 
     Set_Part_Position();

@@ -14,8 +14,8 @@
 #include "game/core/game_state.h"
 #include "game/core/layout.h"
 #include "game/play/hint_animation.h"
-#include "game/widgets/particle_setup.h"
 #include "game/play/play_area.h"
+#include "game/widgets/particle_setup.h"
 #include "skeleton/skeleton_node.h"
 
 namespace zanthorel {

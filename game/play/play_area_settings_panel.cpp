@@ -185,7 +185,8 @@ void PlayArea::shareScreen() {
     Effect_Id = ze::audio().playEffect("other button.mp3");
     ze::textureCache().removeAllTextures();
 
-    auto target = ze::RenderTexture::create(static_cast<int>(kDesignWidth * POSX()), static_cast<int>(kDesignHeight * POSY()));
+    auto target = ze::RenderTexture::create(static_cast<int>(kDesignWidth * POSX()),
+                                            static_cast<int>(kDesignHeight * POSY()));
     HideSettingPanel();
     Help_Button->setVisible(false);
     if (isIphone5) {

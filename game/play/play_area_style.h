@@ -18,8 +18,8 @@ struct PlayAreaStyle {
 
     int* completionCounter; // raised by one per finished puzzle
     PoseReset poseReset;
-    bool blinkEveryTime; // false: only when a fresh rand() is even
-    bool alwaysEasy;     // the easy variant whatever the child chose
+    bool blinkEveryTime;                // false: only when a fresh rand() is even
+    bool alwaysEasy;                    // the easy variant whatever the child chose
     bool wholePictureAgainAtCompletion; // the (hidden) whole picture is set anew when finished
 };
 

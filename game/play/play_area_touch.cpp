@@ -13,8 +13,8 @@
 #include "game/core/game_state.h"
 #include "game/core/layout.h"
 #include "game/effects/effects.h"
-#include "game/widgets/particle_setup.h"
 #include "game/play/play_area.h"
+#include "game/widgets/particle_setup.h"
 #include "skeleton/skeleton_node.h"
 
 #include <algorithm>

@@ -55,8 +55,7 @@ void Level_Category::build() {
         Background->setScale(POSX(), POSY());
     }
 
-    const BackMenu back =
-        addBackMenu(*this, kBackPicture, [this](ze::MenuItem* item) { Back_Btn(item); });
+    const BackMenu back = addBackMenu(*this, kBackPicture, [this](ze::MenuItem* item) { Back_Btn(item); });
     Back_Menu = back.menu;
     Back_Button = back.button;
 

@@ -60,8 +60,10 @@ std::unique_ptr<ze::Scene> MainScreen::scene() {
 
 std::vector<std::string> MainScreen::pictures() {
     std::vector<std::string> files{"bg.png", "zanthorel.png", "play-stripe.png", "leaf.png"};
-    for (const Grass& g : kGrass) files.emplace_back(g.picture);
-    for (const Foliage& l : kLeaves) files.emplace_back(l.picture);
+    for (const Grass& g : kGrass)
+        files.emplace_back(g.picture);
+    for (const Foliage& l : kLeaves)
+        files.emplace_back(l.picture);
     files.insert(files.end(), {"play.png", kSoundOn, kSoundOff});
     return files;
 }

@@ -1,6 +1,7 @@
 #include "game/selection/level_selection_screen.h"
 
 #include "catalogue/design_area.h"
+#include "catalogue/resource_name.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
 #include "engine/input/menu.h"
@@ -8,10 +9,9 @@
 #include "game/core/demo_class.h"
 #include "game/core/game_state.h"
 #include "game/core/layout.h"
+#include "game/selection/scroll_layer.h"
 #include "game/widgets/particle_setup.h"
 #include "game/widgets/screen_pieces.h"
-#include "catalogue/resource_name.h"
-#include "game/selection/scroll_layer.h"
 
 #include <algorithm>
 
@@ -120,8 +120,10 @@ void LevelSelectionScreen::createPages() {
                             rowY * POSY() + static_cast<float>(rowOffset_));
         buttons_.push_back(button);
     }
-    scroll_ = addChild(ScrollLayer::create(std::move(pages), 0, ze::Rect(0, 0, kDesignWidth * POSX(), kDesignHeight * POSY()), *this),
-                       kScrollZ);
+    scroll_ =
+        addChild(ScrollLayer::create(std::move(pages), 0,
+                                     ze::Rect(0, 0, kDesignWidth * POSX(), kDesignHeight * POSY()), *this),
+                 kScrollZ);
 }
 
 void LevelSelectionScreen::createIndicators() {
@@ -149,8 +151,8 @@ void LevelSelectionScreen::createWaysBack() {
     secondBack_->setPosition(layoutPoint(-150, 670));
     secondBack_->setScale(MeanUnit());
 
-    const BackMenu back = addBackMenu(*this, kBackPicture,
-                                      [this](ze::MenuItem* sender) { Back_Btn(sender); }, kSelectionBackPlacement);
+    const BackMenu back = addBackMenu(
+        *this, kBackPicture, [this](ze::MenuItem* sender) { Back_Btn(sender); }, kSelectionBackPlacement);
     backMenu_ = back.menu;
     backButton_ = back.button;
 }

@@ -35,7 +35,7 @@ public:
     using XTLayer::xtTouchesMoved;
 
     static constexpr int kButtonsPerPage = kLevelButtonsPerPage;
-    static constexpr int kLevelTagBase = 500;  // a button's tag is 500 + its level
+    static constexpr int kLevelTagBase = 500; // a button's tag is 500 + its level
 
     // The pictures the screen of this style shows, in the order it asks for them (see
     // MainScreen::pictures).
@@ -108,7 +108,7 @@ private:
     std::vector<ze::Sprite*> buttons_;
     int introCountdown_ = 0;
     ze::Vec2 lastTouchPoint_;
-    bool leaving_ = false; // a way out was taken: no second choice
+    bool leaving_ = false;      // a way out was taken: no second choice
     bool releaseWasTap_ = true; // the pager's judgement of the last release
 };
 

@@ -1,8 +1,8 @@
 #include "game/selection/level_selection_style.h"
 
-#include "game/core/game_state.h"
 #include "catalogue/level_buttons.h"
 #include "catalogue/level_resources.h"
+#include "game/core/game_state.h"
 
 namespace zanthorel {
 

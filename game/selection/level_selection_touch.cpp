@@ -14,9 +14,9 @@
 #include "game/core/layout.h"
 #include "game/core/navigation.h"
 #include "game/effects/effects.h"
-#include "game/widgets/particle_setup.h"
 #include "game/selection/level_selection_screen.h"
 #include "game/selection/scroll_layer.h"
+#include "game/widgets/particle_setup.h"
 
 #include <algorithm>
 

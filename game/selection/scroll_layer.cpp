@@ -153,7 +153,8 @@ void ScrollLayer::onTouchMoved(ze::Touch* touch) {
 }
 
 void ScrollLayer::noteStray(ze::Vec2 point) {
-    if (std::abs(point.x - touchStart_.x) > kTapTolerance || std::abs(point.y - touchStart_.y) > kTapTolerance) {
+    if (std::abs(point.x - touchStart_.x) > kTapTolerance ||
+        std::abs(point.y - touchStart_.y) > kTapTolerance) {
         strayed_ = true;
         Touch_Tap = 2;
     }

@@ -79,7 +79,7 @@ private:
 
     int pageWidth_ = 0;
     ze::Vec2 touchStart_;
-    int touchStartX_ = 0; // truncated, as paging measures
+    int touchStartX_ = 0;  // truncated, as paging measures
     bool strayed_ = false; // the driving touch went beyond the tap tolerance
     bool dragEnabled_ = false;
     ze::Rect touchArea_;

@@ -12,8 +12,7 @@ jint attachWith(jint (Vm::*attachCurrentThread)(EnvPointer**, void*), Vm* vm, JN
     return (vm->*attachCurrentThread)(reinterpret_cast<EnvPointer**>(env), nullptr);
 }
 
-template <class Vm>
-jint attachCurrentThread(Vm* vm, JNIEnv** env) {
+template <class Vm> jint attachCurrentThread(Vm* vm, JNIEnv** env) {
     return attachWith(&Vm::AttachCurrentThread, vm, env);
 }
 

@@ -28,8 +28,9 @@ bool running() {
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeSetFolders(JNIEnv* env, jclass, jstring contentDir,
-                                                                        jstring writableDir) {
+JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeSetFolders(JNIEnv* env, jclass,
+                                                                       jstring contentDir,
+                                                                       jstring writableDir) {
     zanthorel::android::gameHost().setFolders(text(env, contentDir), text(env, writableDir));
 }
 
@@ -41,20 +42,23 @@ JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeRender(JNIEnv*, jcla
     zanthorel::android::gameHost().frame(seconds);
 }
 
-JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchBegan(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchBegan(JNIEnv*, jclass, jint id, jfloat x,
+                                                                       jfloat y) {
     zanthorel::android::gameHost().touch(zanthorel::android::GameHost::TouchPhase::Began, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchMoved(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchMoved(JNIEnv*, jclass, jint id, jfloat x,
+                                                                       jfloat y) {
     zanthorel::android::gameHost().touch(zanthorel::android::GameHost::TouchPhase::Moved, id, x, y);
 }
 
-JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchEnded(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
+JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchEnded(JNIEnv*, jclass, jint id, jfloat x,
+                                                                       jfloat y) {
     zanthorel::android::gameHost().touch(zanthorel::android::GameHost::TouchPhase::Ended, id, x, y);
 }
 
 JNIEXPORT void JNICALL Java_org_zanthorel_ze_ZeNative_nativeTouchCancelled(JNIEnv*, jclass, jint id, jfloat x,
-                                                                            jfloat y) {
+                                                                           jfloat y) {
     zanthorel::android::gameHost().touch(zanthorel::android::GameHost::TouchPhase::Cancelled, id, x, y);
 }
 

@@ -20,10 +20,14 @@ namespace {
 
 const char* phaseName(GameHost::TouchPhase phase) {
     switch (phase) {
-    case GameHost::TouchPhase::Began: return "began";
-    case GameHost::TouchPhase::Moved: return "moved";
-    case GameHost::TouchPhase::Ended: return "ended";
-    case GameHost::TouchPhase::Cancelled: return "cancelled";
+    case GameHost::TouchPhase::Began:
+        return "began";
+    case GameHost::TouchPhase::Moved:
+        return "moved";
+    case GameHost::TouchPhase::Ended:
+        return "ended";
+    case GameHost::TouchPhase::Cancelled:
+        return "cancelled";
     }
     return "?";
 }
@@ -90,15 +94,23 @@ void GameHost::reloadGraphics(int width, int height) {
 void GameHost::touch(TouchPhase phase, int id, float x, float y) {
     if (!isLaunched()) return;
     if (!isUsablePoint(x, y)) {
-        ze::log("Native touch: %s of finger %d at (%g, %g) refused: not a point within %g pixels", phaseName(phase),
-                id, x, y, host::kMaxPointCoordinate);
+        ze::log("Native touch: %s of finger %d at (%g, %g) refused: not a point within %g pixels",
+                phaseName(phase), id, x, y, host::kMaxPointCoordinate);
         return;
     }
     switch (phase) {
-    case TouchPhase::Began: ze::queueTouchBegan(id, {x, y}); break;
-    case TouchPhase::Moved: ze::queueTouchMoved(id, {x, y}); break;
-    case TouchPhase::Ended: ze::queueTouchEnded(id, {x, y}); break;
-    case TouchPhase::Cancelled: ze::queueTouchCancelled(id, {x, y}); break;
+    case TouchPhase::Began:
+        ze::queueTouchBegan(id, {x, y});
+        break;
+    case TouchPhase::Moved:
+        ze::queueTouchMoved(id, {x, y});
+        break;
+    case TouchPhase::Ended:
+        ze::queueTouchEnded(id, {x, y});
+        break;
+    case TouchPhase::Cancelled:
+        ze::queueTouchCancelled(id, {x, y});
+        break;
     }
 }
 

@@ -38,9 +38,11 @@ void cacheClassLoader(JNIEnv* env) {
     loadClassMethod = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
     jobject loader = env->CallObjectMethod(anchor, getClassLoader);
     const std::string failure = takePendingException(env);
-    if (loader) classLoader = env->NewGlobalRef(loader);
-    else ze::log("JNI: no class loader for %s (%s); classes resolve through FindClass", kBridgeClass,
-                 failure.c_str());
+    if (loader)
+        classLoader = env->NewGlobalRef(loader);
+    else
+        ze::log("JNI: no class loader for %s (%s); classes resolve through FindClass", kBridgeClass,
+                failure.c_str());
     env->DeleteLocalRef(loader);
     env->DeleteLocalRef(loaderClass);
     env->DeleteLocalRef(classClass);

@@ -12,6 +12,8 @@
 #include <emscripten.h>
 
 // Offers the bytes to the user as a file download: a Blob behind a temporary link.
+// The body is JavaScript, which clang-format would mangle.
+// clang-format off
 EM_JS(void, zanthorel_download_png, (const unsigned char* bytes, int size, const char* name), {
     const blob = new Blob([HEAPU8.slice(bytes, bytes + size)], { type: 'image/png' });
     const url = URL.createObjectURL(blob);
@@ -23,6 +25,7 @@ EM_JS(void, zanthorel_download_png, (const unsigned char* bytes, int size, const
     link.remove();
     setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
 });
+// clang-format on
 #endif
 
 namespace zanthorel::host {
@@ -42,7 +45,8 @@ void BrowserBridge::showFullScreenAd() {
 
 void BrowserBridge::openShareSheet(const std::string& imagePath) {
     std::ifstream in(imagePath, std::ios::binary);
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
     if (bytes.empty()) {
         ze::log("Share: no picture at %s", imagePath.c_str());
         return;

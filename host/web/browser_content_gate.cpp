@@ -4,13 +4,19 @@
 
 namespace {
 
+// The body is JavaScript, which clang-format would mangle.
+// clang-format off
 EM_JS(int, zanthorel_has_part, (const char* name), {
     return Module.zanthorelHasPart(UTF8ToString(name)) ? 1 : 0;
 });
+// clang-format on
 
+// The body is JavaScript, which clang-format would mangle.
+// clang-format off
 EM_JS(void, zanthorel_fetch_first, (const char* name), {
     Module.zanthorelFetchFirst(UTF8ToString(name));
 });
+// clang-format on
 
 } // namespace
 

@@ -42,9 +42,12 @@ struct BrowserRun {
 
 // Tells the page that the game has drawn, so it can drop its loading text (and a test can time
 // the first frame).
+// The body is JavaScript, which clang-format would mangle.
+// clang-format off
 EM_JS(void, zanthorel_first_frame, (), {
     if (typeof Module.onFirstFrame === 'function') Module.onFirstFrame();
 });
+// clang-format on
 
 void browserFrame(void* data) {
     auto& run = *static_cast<BrowserRun*>(data);
@@ -81,8 +84,9 @@ int runBrowser(const CliOptions& given) {
     // pixel density; the engine stretches the design area onto whatever size it has.
     static BrowserRun run; // lives as long as the page
     ze::requestColourOnlySurface();
-    run.window = SDL_CreateWindow("Zanthorel", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width,
-                                  options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    run.window =
+        SDL_CreateWindow("Zanthorel", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!run.window) {
         std::fprintf(stderr, "zanthorel: cannot use the canvas (%s)\n", SDL_GetError());
         return kExitNoWindow;

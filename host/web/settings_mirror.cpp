@@ -6,9 +6,12 @@
 #include <emscripten.h>
 
 // page_storage.js: copies the writable folder into IndexedDB.
+// The body is JavaScript, which clang-format would mangle.
+// clang-format off
 EM_JS(void, zanthorel_keep_data, (), {
     if (typeof Module.zanthorelKeepData === 'function') Module.zanthorelKeepData();
 });
+// clang-format on
 #else
 static void zanthorel_keep_data() {}
 #endif

@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // The folders whose files are checked; an include naming one of them is a dependency.
-const std::vector<std::string> kLayeredRoots = {"catalogue/", "engine/", "skeleton/", "game/", "host/", "content/"};
+const std::vector<std::string> kLayeredRoots = {"catalogue/", "engine/", "skeleton/",
+                                                "game/",      "host/",   "content/"};
 
 // Folder -> the folders it may include, from the "Allowed includes" table.
 using LayerTable = std::map<std::string, std::vector<std::string>>;
@@ -71,11 +72,13 @@ std::vector<std::string> violations(const fs::path& root, const LayerTable& tabl
                 std::smatch match;
                 if (!std::regex_search(line, match, include)) continue;
                 const std::string target = match[1];
-                const bool layered = std::any_of(kLayeredRoots.begin(), kLayeredRoots.end(),
-                                                 [&](const std::string& top) { return startsWith(target, top); });
+                const bool layered =
+                    std::any_of(kLayeredRoots.begin(), kLayeredRoots.end(),
+                                [&](const std::string& top) { return startsWith(target, top); });
                 if (!layered || startsWith(target, *rowFolder)) continue;
-                const bool ok = std::any_of(allowed.begin(), allowed.end(),
-                                            [&](const std::string& folder) { return startsWith(target, folder); });
+                const bool ok = std::any_of(allowed.begin(), allowed.end(), [&](const std::string& folder) {
+                    return startsWith(target, folder);
+                });
                 if (!ok) found.push_back(file + ":" + std::to_string(number) + ": includes " + target);
             }
         }

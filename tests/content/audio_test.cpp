@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/resource_name.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "catalogue/voice_lines.h"
 #include "content/common/output.h"
 
@@ -84,12 +84,8 @@ std::vector<SoundCase> allSounds() {
         // Effects: a tap or click is replaced by the next one; the snap is
         // followed 0.3 s later by the sparkle; the play button changes the
         // screen after 1 s; the break plays under the instruction.
-        {"fruit tap.mp3", 0.4},
-        {"Vegetable tap.mp3", 0.4},
-        {"other button.mp3", 0.4},
-        {"fruit put.mp3", 0.6},
-        {"Play Button.mp3", 1.0},
-        {"vegetable & fruit break sparkle.mp3", 1.0},
+        {"fruit tap.mp3", 0.4}, {"Vegetable tap.mp3", 0.4}, {"other button.mp3", 0.4},
+        {"fruit put.mp3", 0.6}, {"Play Button.mp3", 1.0},   {"vegetable & fruit break sparkle.mp3", 1.0},
         {"particle.mp3", 1.0},
     };
     // Voice lines: praise is over before the voice gate reopens, an
@@ -102,8 +98,9 @@ std::vector<SoundCase> allSounds() {
         for (const zanthorel::VoiceLine& line : {instruction.even, instruction.odd})
             sounds.push_back({line.file, line.seconds});
         for (const zanthorel::LevelEntry& level : zanthorel::categoryLevels(category))
-            sounds.push_back({zanthorel::resourceName(zanthorel::levelResources(category).spokenName, level.number),
-                              zanthorel::kNameGateSeconds});
+            sounds.push_back(
+                {zanthorel::resourceName(zanthorel::levelResources(category).spokenName, level.number),
+                 zanthorel::kNameGateSeconds});
     }
     return sounds;
 }

@@ -1,8 +1,8 @@
 // The blind naming check's order and key: every level exactly once, shuffled
 // reproducibly by its seed, and a key that names each numbered cell.
 
-#include "content/blind/blind_order.h"
 #include "catalogue/level_catalogue.h"
+#include "content/blind/blind_order.h"
 
 #include <gtest/gtest.h>
 

@@ -89,11 +89,16 @@ TEST(LevelCatalogue, DisplayNamesAreSpelledRight) {
         const char* animation;
     };
     const Case corrected[] = {
-        {true, 7, "Custard Apple", "Custard Apple"}, {true, 11, "Gac Fruit", "Grc Fruits"},
-        {true, 12, "Galia Melon", "Galia Melon"},    {true, 18, "Ita Palm", "Itaplam"},
-        {true, 25, "Longan", "Longen"},              {true, 56, "Uniq Fruit", "Ugli Fruts"},
-        {true, 58, "Wolfberry", "Wolfberry"},        {false, 6, "Bitter Gourd", "Bitter Gourd"},
-        {false, 7, "Bok Choy", "Bok  Choi"},         {false, 14, "Chilli", "Chill"},
+        {true, 7, "Custard Apple", "Custard Apple"},
+        {true, 11, "Gac Fruit", "Grc Fruits"},
+        {true, 12, "Galia Melon", "Galia Melon"},
+        {true, 18, "Ita Palm", "Itaplam"},
+        {true, 25, "Longan", "Longen"},
+        {true, 56, "Uniq Fruit", "Ugli Fruts"},
+        {true, 58, "Wolfberry", "Wolfberry"},
+        {false, 6, "Bitter Gourd", "Bitter Gourd"},
+        {false, 7, "Bok Choy", "Bok  Choi"},
+        {false, 14, "Chilli", "Chill"},
     };
     for (const Case& c : corrected) {
         const LevelEntry* e =

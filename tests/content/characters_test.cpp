@@ -5,9 +5,9 @@
 // wholly on screen and under the name label, with the hint point on it, in
 // every frame of both animations.
 
-#include "catalogue/resource_name.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "content/common/output.h"
 #include "content/common/png.h"
 #include "skeleton/animation_state.h"
@@ -56,8 +56,8 @@ struct Character {
 Character load(const char* category, const LevelEntry& level) {
     Character c{std::string(category) + " " + std::to_string(level.number) + " \"" + level.animation + "\"",
                 &level, nullptr};
-    auto atlas =
-        skel::parseAtlas(readText(kContent / zanthorel::resourceName(zanthorel::kCharacterAtlas, level.animation)));
+    auto atlas = skel::parseAtlas(
+        readText(kContent / zanthorel::resourceName(zanthorel::kCharacterAtlas, level.animation)));
     if (!atlas.ok()) {
         ADD_FAILURE() << c.label << ": " << atlas.error;
         return c;
@@ -74,7 +74,8 @@ Character load(const char* category, const LevelEntry& level) {
     EXPECT_EQ(page->width, atlas.value.pages[0].width) << c.label;
     EXPECT_EQ(page->height, atlas.value.pages[0].height) << c.label;
     auto data = skel::parseSkeletonJson(
-        readText(kContent / zanthorel::resourceName(zanthorel::kCharacterData, level.animation)), atlas.value);
+        readText(kContent / zanthorel::resourceName(zanthorel::kCharacterData, level.animation)),
+        atlas.value);
     if (!data.ok()) {
         ADD_FAILURE() << c.label << ": " << data.error;
         return c;

@@ -141,8 +141,9 @@ TEST(ItemPictures, PartsTileTheWholeInEverySet) {
                     int difference = 0;
                     for (int ch = 0; ch < 4; ++ch) {
                         const double expected = ch == 3 ? a : whole.rgba[p + ch] / 255.0 * a;
-                        difference = std::max(
-                            difference, static_cast<int>(std::lround(std::abs(sum[p + ch] - expected) * 255)));
+                        difference =
+                            std::max(difference,
+                                     static_cast<int>(std::lround(std::abs(sum[p + ch] - expected) * 255)));
                     }
                     worst = std::max(worst, difference);
                     differing += difference > 2;
@@ -254,8 +255,7 @@ TEST(ItemPictures, WholeShadowIsAPlainSilhouette) {
     for (const Category& c : categories())
         for (const LevelEntry& level : c.levels) {
             const content::Image whole = load(name(c.names.wholePicture, level.number));
-            const content::Image shadow =
-                load(name(c.names.wholeShadow, level.number));
+            const content::Image shadow = load(name(c.names.wholeShadow, level.number));
             if (!loaded(whole) || !loaded(shadow)) continue;
             ASSERT_EQ(whole.width, shadow.width);
             ASSERT_EQ(whole.height, shadow.height);

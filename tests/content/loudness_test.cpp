@@ -17,11 +17,13 @@ using content::audio::Track;
 // A 997 Hz sine of `amplitude` on `channels` channels, `seconds` long, then `silence` seconds of nothing.
 Track tone(int rate, int channels, double amplitude, double seconds, double silence = 0.0) {
     Track track = content::audio::makeTrack(rate, channels, 0.0, false);
-    const auto frames = static_cast<std::size_t>(seconds * rate), quiet = static_cast<std::size_t>(silence * rate);
+    const auto frames = static_cast<std::size_t>(seconds * rate),
+               quiet = static_cast<std::size_t>(silence * rate);
     for (std::size_t f = 0; f < frames + quiet; ++f)
         for (int c = 0; c < channels; ++c)
             track.samples.push_back(
-                f < frames ? static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * 997.0 * f / rate)) : 0.0f);
+                f < frames ? static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * 997.0 * f / rate))
+                           : 0.0f);
     return track;
 }
 
@@ -36,7 +38,8 @@ TEST(Loudness, ReferenceTonesReadAsTheStandardSays) {
     // the same -20.3).
     for (const Case c : {Case{48000, 2, 1.0, 0.0, 0.0}, Case{44100, 2, 0.1, 0.0, -20.0},
                          Case{32000, 1, 0.1, 0.0, -20.0}, Case{22050, 1, 0.1, 3.0, -20.3}}) {
-        const content::audio::Loudness loudness = content::audio::measureLoudness(tone(c.rate, c.channels, c.amplitude, 2.0, c.silence));
+        const content::audio::Loudness loudness =
+            content::audio::measureLoudness(tone(c.rate, c.channels, c.amplitude, 2.0, c.silence));
         EXPECT_NEAR(loudness.integratedLufs, c.lufs, 0.06) << c.rate << " Hz, " << c.channels << " channels";
         EXPECT_NEAR(loudness.peakDbfs, 20 * std::log10(c.amplitude), 0.01);
     }
@@ -47,7 +50,8 @@ TEST(Loudness, ReferenceTonesReadAsTheStandardSays) {
 TEST(Loudness, LevellingMeetsTheTargetAndHoldsPeaksUnderTheCeiling) {
     // Quiet speech-like bursts with a few sharp clicks far above them.
     Track track = tone(32000, 1, 0.02, 1.2);
-    for (std::size_t at : {3000u, 12000u, 30000u}) track.samples[at] = 0.5f;
+    for (std::size_t at : {3000u, 12000u, 30000u})
+        track.samples[at] = 0.5f;
     content::audio::levelTo(track, -16.0, -1.6);
     const content::audio::Loudness loudness = content::audio::measureLoudness(track);
     EXPECT_NEAR(loudness.integratedLufs, -16.0, 0.1);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/resource_name.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "catalogue/voice_lines.h"
 #include "content/common/output.h"
 
@@ -92,7 +92,8 @@ Names levelNames(zanthorel::Category category) {
         for (int p = 1; p <= level.parts; ++p) {
             names.push_back(zanthorel::resourceName(patterns.partPicture, n, p));
             names.push_back(zanthorel::resourceName(patterns.partShadow, n, p));
-            if (patterns.hardPartPicture) names.push_back(zanthorel::resourceName(patterns.hardPartPicture, n, p));
+            if (patterns.hardPartPicture)
+                names.push_back(zanthorel::resourceName(patterns.hardPartPicture, n, p));
         }
     }
     return names;
@@ -120,7 +121,8 @@ TEST(ResourceNames, LevelButtonsOfBothSelections) {
     for (const Selection& selection :
          {Selection{zanthorel::Category::Fruit, 46}, Selection{zanthorel::Category::Vegetable, 39}})
         for (int d = 1; d <= selection.buttons; ++d)
-            names.push_back(zanthorel::resourceName(zanthorel::levelResources(selection.category).levelButton, d));
+            names.push_back(
+                zanthorel::resourceName(zanthorel::levelResources(selection.category).levelButton, d));
     EXPECT_ALL_EXIST(names);
 }
 

@@ -156,7 +156,8 @@ TEST(ParticleBehaviour, ToolBurstIsAShortBrightRingAboutTheSizeOfAPart) {
     const double reach = speed * t + 0.5 * plist.number("radialAcceleration").value_or(0) * t * t;
     EXPECT_GE(reach, 50.0);
     EXPECT_LE(reach, 120.0);
-    EXPECT_GT(speed + plist.number("radialAcceleration").value_or(0) * t, 0.0) << "it must not fall back inward";
+    EXPECT_GT(speed + plist.number("radialAcceleration").value_or(0) * t, 0.0)
+        << "it must not fall back inward";
     // Added light vanishes over white and yellow items: plain alpha blending,
     // and a texture with a dark rim around a light body.
     EXPECT_EQ(plist.number("blendFuncDestination"), 771.0);
@@ -193,7 +194,8 @@ TEST(ParticleBehaviour, PhaseBurstSweepsOutFromAroundTheNameOverTheWholeScreen) 
     EXPECT_EQ(plist.number("rotatePerSecond").value_or(-1), 0.0);
     EXPECT_EQ(plist.number("rotatePerSecondVariance").value_or(-1), 0.0) << "turning could bring stars up";
     // Placed at angle a on (-cos a, -sin a): the lowest angle is the highest birth place.
-    const double angle = plist.number("angle").value_or(0), spread = plist.number("angleVariance").value_or(0);
+    const double angle = plist.number("angle").value_or(0),
+                 spread = plist.number("angleVariance").value_or(0);
     EXPECT_LE(angle + spread, 180.0 - (angle - spread) + 1e-9) << "symmetric about the vertical";
     const double highest = 768 - born * std::sin((angle - spread) * std::numbers::pi / 180);
     EXPECT_LE(highest + biggestStar, 625.0) << "stars born over the name label";

@@ -27,7 +27,8 @@ content::Image transparent(int w, int h) {
 bool cellNeeded(const content::Image& image, int column, int row, int cell) {
     for (int y = row * cell - 1; y <= (row + 1) * cell; ++y)
         for (int x = column * cell - 1; x <= (column + 1) * cell; ++x)
-            if (x >= 0 && y >= 0 && x < image.width && y < image.height && image.at(x, y)[3] != 0) return true;
+            if (x >= 0 && y >= 0 && x < image.width && y < image.height && image.at(x, y)[3] != 0)
+                return true;
     return false;
 }
 

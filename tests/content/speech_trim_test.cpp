@@ -55,7 +55,8 @@ TEST(SpeechTrim, KeepsTheLeadBeforeTheFirstSoundAndTheTailAfterTheLast) {
             EXPECT_EQ(peak(track, 0.0, lead - 1.0 / kRate), 0.0) << "quiet until the sound";
         }
         EXPECT_GT(peak(track, lead, lead + 0.002), 0.4) << "the sound starts at once";
-        EXPECT_GT(peak(track, track.seconds() - 0.06 - 0.002, track.seconds() - 0.06), 0.4) << "and ends whole";
+        EXPECT_GT(peak(track, track.seconds() - 0.06 - 0.002, track.seconds() - 0.06), 0.4)
+            << "and ends whole";
         EXPECT_EQ(track.samples.back(), 0.0f) << "the tail is quiet";
     }
 }
@@ -68,8 +69,8 @@ TEST(SpeechTrim, ASilentTrackIsLeftAsItIs) {
 
 TEST(SpeechTrim, TheLowPassKeepsSpeechAndDropsWhatAListenerAt16kHzMisses) {
     EXPECT_NEAR(peak(content::audio::lowPassed(burst(0.5, 0, 0.5, 500.0, 0.5), 5000.0), 0.1), 0.5, 0.01);
-    EXPECT_NEAR(peak(content::audio::lowPassed(burst(0.5, 0, 0.5, 5000.0, 0.5), 5000.0), 0.1), 0.5 / std::sqrt(2.0),
-                0.01);
+    EXPECT_NEAR(peak(content::audio::lowPassed(burst(0.5, 0, 0.5, 5000.0, 0.5), 5000.0), 0.1),
+                0.5 / std::sqrt(2.0), 0.01);
     EXPECT_LT(peak(content::audio::lowPassed(burst(0.5, 0, 0.5, 12000.0, 0.5), 5000.0), 0.1), 0.05);
 
     // A 12 kHz hiss over -40 dBFS from 0.1 s, the voice from 0.4 s: heard

@@ -2,12 +2,12 @@
 // keeps its transparent border and fits where the screens put it; and each
 // level button opens, and shows, the level the selection screens expect.
 
-#include "catalogue/resource_name.h"
+#include "catalogue/level_buttons.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
+#include "catalogue/resource_name.h"
 #include "content/common/output.h"
 #include "content/common/png.h"
-#include "catalogue/level_buttons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
-// A headless engine (software renderer unless a test asks for OpenGL, 1024 x 768 frame, 1024 x 768 design) with an empty
-// running scene, plus picture fixtures written at test time.
+// A headless engine (software renderer unless a test asks for OpenGL, 1024 x 768 frame, 1024 x 768 design)
+// with an empty running scene, plus picture fixtures written at test time.
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             std::abs(event.x) > zanthorel::host::kMaxScriptCoordinate ||
             std::abs(event.y) > zanthorel::host::kMaxScriptCoordinate)
             std::abort();
-        if (event.command == zanthorel::host::ScriptCommand::Shot && !zanthorel::host::isSafeShotName(event.name))
+        if (event.command == zanthorel::host::ScriptCommand::Shot &&
+            !zanthorel::host::isSafeShotName(event.name))
             std::abort();
     }
     return 0;

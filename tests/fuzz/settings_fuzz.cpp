@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     std::string error;
-    const auto settings = ze::readSettingsText(std::string_view(reinterpret_cast<const char*>(bytes), size), error);
+    const auto settings =
+        ze::readSettingsText(std::string_view(reinterpret_cast<const char*>(bytes), size), error);
     if (!settings) return 0;
     // As the flush writes it.
     const std::string text = settings->dump(2, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -183,9 +183,11 @@ int Picture::height() const {
 ze::Color3B Picture::at(ze::Vec2 designPoint) const {
     if (!surface_) return {};
     // Rows run top-down; clamp so that the top and right edges stay inside.
-    const int x = std::clamp(static_cast<int>(designPoint.x * surface_->w / kDesignSize.width), 0, surface_->w - 1);
-    const int y = std::clamp(static_cast<int>((kDesignSize.height - designPoint.y) * surface_->h / kDesignSize.height),
-                             0, surface_->h - 1);
+    const int x =
+        std::clamp(static_cast<int>(designPoint.x * surface_->w / kDesignSize.width), 0, surface_->w - 1);
+    const int y =
+        std::clamp(static_cast<int>((kDesignSize.height - designPoint.y) * surface_->h / kDesignSize.height),
+                   0, surface_->h - 1);
     const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
     Uint8 r, g, b;
     SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), surface_->format, &r, &g, &b);

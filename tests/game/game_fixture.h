@@ -106,9 +106,10 @@ protected:
     std::vector<TraceRecord> traces_;
     std::vector<std::string> logs_;
     std::string writableDir_;
-    std::string contentDir_ = fixtureContentDir(); // set before launching to play real content
+    std::string contentDir_ = fixtureContentDir();            // set before launching to play real content
     ze::RenderBackend backend_ = ze::RenderBackend::Software; // set before launching to draw with OpenGL
-    std::function<std::vector<std::string>()> firstPictures_; // names pictures as the engine starts, as the host does
+    std::function<std::vector<std::string>()>
+        firstPictures_; // names pictures as the engine starts, as the host does
     std::unique_ptr<ze::Application> app_;
 };
 

@@ -16,11 +16,33 @@ TEST(CliOptions, DefaultsWithoutArguments) {
 }
 
 TEST(CliOptions, EveryOptionIsRead) {
-    auto r =
-        parseCommandLine({"--size",   "1136x640",  "--fullscreen", "--headless", "--draw-every-frame", "--draw-unchanged-frames", "--seed",        "42",
-                          "--script", "in.script", "--trace",      "out.trace",  "--shots",       "shots", "--frame-stats", "frames.txt",
-                          "--until",  "12.5",      "--data-dir",   "data",       "--content-dir", "content",
-                          "--scene",  "PlayArea",  "--level",      "14",         "--hard"});
+    auto r = parseCommandLine({"--size",
+                               "1136x640",
+                               "--fullscreen",
+                               "--headless",
+                               "--draw-every-frame",
+                               "--draw-unchanged-frames",
+                               "--seed",
+                               "42",
+                               "--script",
+                               "in.script",
+                               "--trace",
+                               "out.trace",
+                               "--shots",
+                               "shots",
+                               "--frame-stats",
+                               "frames.txt",
+                               "--until",
+                               "12.5",
+                               "--data-dir",
+                               "data",
+                               "--content-dir",
+                               "content",
+                               "--scene",
+                               "PlayArea",
+                               "--level",
+                               "14",
+                               "--hard"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_EQ(o.width, 1136);
@@ -66,10 +88,9 @@ TEST(CliOptions, OddWindowSizeFallsBackToDefault) {
 
 TEST(CliOptions, RejectsWhatItCannotUse) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},         {"--seed"},        {"--seed", "-1"}, {"--seed", "x"},
-        {"--until", "soon"}, {"--until", "-1"}, {"--until", "inf"}, {"--until", "1e9"},
-        {"--until", "nan"},  {"--level", "0"},  {"--level", "2.5"},
-        {"--headless=yes"},  {"--script", ""},  {"positional"},
+        {"--bogus"},        {"--seed"},         {"--seed", "-1"},   {"--seed", "x"},    {"--until", "soon"},
+        {"--until", "-1"},  {"--until", "inf"}, {"--until", "1e9"}, {"--until", "nan"}, {"--level", "0"},
+        {"--level", "2.5"}, {"--headless=yes"}, {"--script", ""},   {"positional"},
     };
     for (const auto& args : cases) {
         auto r = parseCommandLine(args);

@@ -3,8 +3,8 @@
 // screenshots taken by the test around each change show the transition it went through. The
 // demo files are used as they stand; the test only adds screenshots (and one early tap).
 #include "host/cli_options.h"
-#include "tests/support/test_folder.h"
 #include "host/run_modes.h"
+#include "tests/support/test_folder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -163,9 +163,7 @@ int vegetableIndicatorX(int k) {
 
 class DemoPaths : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = test_support::freshTestFolder("zanthorel_demo");
-    }
+    void SetUp() override { dir_ = test_support::freshTestFolder("zanthorel_demo"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     // A screenshot showing the frame that ends at `time` (a frame boundary): the script applies
@@ -190,9 +188,19 @@ protected:
         script << in.rdbuf() << "\n# added by the test\n" << extra_;
         EXPECT_FALSE(script.str().empty());
         std::ofstream(dir_ / "run.script") << script.str();
-        std::vector<std::string> args = {"--headless", "--seed", "7", "--script", (dir_ / "run.script").string(),
-                                         "--trace", (out / "run.trace").string(), "--shots", (out / "shots").string(),
-                                         "--data-dir", (out / "data").string(), "--content-dir", ZANTHOREL_CONTENT_DIR};
+        std::vector<std::string> args = {"--headless",
+                                         "--seed",
+                                         "7",
+                                         "--script",
+                                         (dir_ / "run.script").string(),
+                                         "--trace",
+                                         (out / "run.trace").string(),
+                                         "--shots",
+                                         (out / "shots").string(),
+                                         "--data-dir",
+                                         (out / "data").string(),
+                                         "--content-dir",
+                                         ZANTHOREL_CONTENT_DIR};
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
         const CliResult parsed = parseCommandLine(args);
         EXPECT_EQ(parsed.error, "");
@@ -241,13 +249,16 @@ protected:
 
             // The new screen's builder may trace calls of its own between the two.
             bool silenced = false;
-            for (std::size_t j = scenes[i + 1]; j-- > scenes[i] + 1 && std::abs(trace[j].time - line.time) < 0.002;)
+            for (std::size_t j = scenes[i + 1];
+                 j-- > scenes[i] + 1 && std::abs(trace[j].time - line.time) < 0.002;)
                 silenced = silenced || trace[j].kind == "stopall";
             EXPECT_EQ(silenced, c.silencesFirst) << "a stopall in the frame of the change, before it";
 
             const std::string n = std::to_string(i);
             const Frame before = shot("before_" + n), half = shot("half_" + n), after = shot("after_" + n);
-            auto changed = [&](const Frame& f, Region r) { return f.changedShare(before, r.x0, r.y0, r.x1, r.y1); };
+            auto changed = [&](const Frame& f, Region r) {
+                return f.changedShare(before, r.x0, r.y0, r.x1, r.y1);
+            };
             switch (c.transition) {
             case Transition::None:
                 EXPECT_GT(changed(half, kLeftBand), 0.15) << "the whole screen changes at once";
@@ -374,9 +385,9 @@ TEST_F(DemoPaths, DroppingUnchangedFramesChangesNoTraceLineAndNoScreenshot) {
             std::vector<std::string> args = {"--draw-every-frame", "--size", "256x192"};
             if (!dropping) args.push_back("--draw-unchanged-frames");
             for (const TraceLine& line : play(demo, args, out))
-                traces[dropping].push_back(std::to_string(line.time) + " " + line.kind + " " +
-                                           (line.kind == "shot" ? fs::path(line.details).filename().string()
-                                                                : line.details));
+                traces[dropping].push_back(
+                    std::to_string(line.time) + " " + line.kind + " " +
+                    (line.kind == "shot" ? fs::path(line.details).filename().string() : line.details));
         }
         EXPECT_EQ(traces[0], traces[1]);
         const fs::path every = dir_ / (std::string(demo) + ".every") / "shots";
@@ -384,8 +395,10 @@ TEST_F(DemoPaths, DroppingUnchangedFramesChangesNoTraceLineAndNoScreenshot) {
         int shots = 0;
         for (const auto& entry : fs::directory_iterator(every)) {
             ++shots;
-            std::ifstream a(entry.path(), std::ios::binary), b(dropping / entry.path().filename(), std::ios::binary);
-            const std::string bytesA{std::istreambuf_iterator<char>(a), {}}, bytesB{std::istreambuf_iterator<char>(b), {}};
+            std::ifstream a(entry.path(), std::ios::binary),
+                b(dropping / entry.path().filename(), std::ios::binary);
+            const std::string bytesA{std::istreambuf_iterator<char>(a), {}},
+                bytesB{std::istreambuf_iterator<char>(b), {}};
             EXPECT_FALSE(bytesA.empty());
             EXPECT_TRUE(bytesA == bytesB) << entry.path().filename();
         }

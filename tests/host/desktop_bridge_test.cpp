@@ -12,18 +12,22 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+ze::EngineConfig engineWritingTo(const fs::path& writableDir) {
+    ze::EngineConfig config;
+    config.writableDir = writableDir.string();
+    return config;
+}
+
 class DesktopBridgeTest : public testing::Test {
 protected:
-    void SetUp() override {
-        test_support::captureLog(log_);
-    }
+    void SetUp() override { test_support::captureLog(log_); }
     void TearDown() override {
         test_support::releaseLog();
         fs::remove_all(root_);
@@ -38,7 +42,7 @@ protected:
     }
 
     fs::path root_ = test_support::freshTestFolder("zanthorel_desktop_bridge");
-    ze::ScopedEngine engine_{{.writableDir = (root_ / "data").string()}};
+    ze::ScopedEngine engine_{engineWritingTo(root_ / "data")};
     std::vector<std::string> log_;
 };
 

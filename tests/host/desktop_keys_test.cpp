@@ -35,7 +35,8 @@ TEST(DesktopKeys, CtrlQQuitsAndF11SwitchesFullScreen) {
         {"Escape", key(SDL_KEYDOWN, SDLK_ESCAPE), DesktopKey::None},
         {"Ctrl+W", key(SDL_KEYDOWN, SDLK_w, KMOD_LCTRL), DesktopKey::None},
     };
-    for (const Case& c : cases) EXPECT_EQ(desktopKey(c.event), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(desktopKey(c.event), c.expected) << c.name;
 
     SDL_Event quit{};
     quit.type = SDL_QUIT;

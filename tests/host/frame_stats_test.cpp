@@ -38,10 +38,10 @@ TEST(FrameStats, AHeadlessRunWritesEveryScreenItShowed) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const fs::path& file : {dir / "frames.txt", dir / "missing" / "folder" / "frames.txt"}) {
-        const CliResult parsed = parseCommandLine({"--headless", "--until", "2", "--draw-every-frame", "--size",
-                                                   "256x192", "--scene", "HostTestLayer", "--frame-stats",
-                                                   file.string(), "--data-dir", (dir / "data").string(),
-                                                   "--content-dir", ZANTHOREL_CONTENT_DIR});
+        const CliResult parsed =
+            parseCommandLine({"--headless", "--until", "2", "--draw-every-frame", "--size", "256x192",
+                              "--scene", "HostTestLayer", "--frame-stats", file.string(), "--data-dir",
+                              (dir / "data").string(), "--content-dir", ZANTHOREL_CONTENT_DIR});
         ASSERT_EQ(parsed.error, "");
         EXPECT_EQ(runHeadless(parsed.options), kExitOk);
     }

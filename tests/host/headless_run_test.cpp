@@ -1,8 +1,8 @@
 // A scripted headless run of the real executable's code path, its trace checked line by line.
 #include "host/cli_options.h"
-#include "tests/support/test_folder.h"
 #include "host/run_modes.h"
 #include "host/script.h"
+#include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include <regex>
 #include <set>
 #include <sstream>
-#include <vector>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace zanthorel::host;
@@ -309,8 +309,8 @@ TEST_F(HeadlessRun, ASecondFingerNeitherStealsNorDropsAHeldPart) {
         if (handSounds.count(file)) heard.emplace_back(static_cast<int>(line.time * 10), file);
     }
     const std::vector<std::pair<int, std::string>> expected = {
-        {25, "fruit tap.mp3"},    {28, "fruit put.mp3"}, {35, "fruit tap.mp3"},
-        {37, "fruit put.mp3"},    {45, "other button.mp3"}, {55, "fruit tap.mp3"},
+        {25, "fruit tap.mp3"}, {28, "fruit put.mp3"},    {35, "fruit tap.mp3"},
+        {37, "fruit put.mp3"}, {45, "other button.mp3"}, {55, "fruit tap.mp3"},
     };
     EXPECT_EQ(heard, expected);
 }
@@ -336,12 +336,14 @@ struct DrawingCase {
 TEST_F(HeadlessRun, DrawingOnlyScreenshotsKeepsTraceAndShotsOfAFullyDrawnRun) {
     std::vector<DrawingCase> cases = {
         // Twirl, particles and the skeleton at work, a touch and a pause in between.
-        {"test scene", {"--scene", kTestScene},
+        {"test scene",
+         {"--scene", kTestScene},
          "1 shot a\n2.5 down 100 668\n2.6 up 100 668\n3.6 shot b\n4 background\n4.2 shot c\n"
          "4.5 foreground\n5.3 shot d\n5.5 quit\n"},
 #ifdef ZANTHOREL_HOST_HAS_GAME
         // The split show, a drag across the board, then the back key's fade.
-        {"play screen", {"--scene", "PlayArea", "--level", "7", "--hard"},
+        {"play screen",
+         {"--scene", "PlayArea", "--level", "7", "--hard"},
          "0.8 shot split\n2.4 shot scattered\n4 down 200 300\n4.2 move 400 350\n4.4 move 600 400\n"
          "4.5 shot drag\n4.6 up 600 400\n5 back\n5.5 shot fade\n6.5 shot after\n7 quit\n"},
 #endif
@@ -389,7 +391,8 @@ TEST_F(HeadlessRun, DrawingOnlyScreenshotsKeepsTraceAndShotsOfAFullyDrawnRun) {
 // unread (a device like /dev/zero would otherwise be read until memory runs out).
 TEST_F(HeadlessRun, ScriptThatCannotBeReplayedWholeFailsTheRunUnstarted) {
     fs::create_directories(dir_ / "folder.script");
-    std::ofstream(dir_ / "large.script") << std::string(static_cast<size_t>(kMaxScriptBytes), '#') << "\n1 quit\n";
+    std::ofstream(dir_ / "large.script")
+        << std::string(static_cast<size_t>(kMaxScriptBytes), '#') << "\n1 quit\n";
     std::ofstream(dir_ / "bad.script") << "0.5 down 1 2\n0.6 jump 1 2\n1 quit\n";
     const std::string tooLarge = "is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
     const struct {
@@ -398,16 +401,17 @@ TEST_F(HeadlessRun, ScriptThatCannotBeReplayedWholeFailsTheRunUnstarted) {
     } cases[] = {
         {dir_ / "missing.script", "zanthorel: cannot read the script " + (dir_ / "missing.script").string()},
         {"/dev/zero", "zanthorel: the script /dev/zero is not a regular file"},
-        {dir_ / "folder.script", "zanthorel: the script " + (dir_ / "folder.script").string() + " is not a regular file"},
+        {dir_ / "folder.script",
+         "zanthorel: the script " + (dir_ / "folder.script").string() + " is not a regular file"},
         {dir_ / "large.script", "zanthorel: the script " + (dir_ / "large.script").string() + " " + tooLarge},
-        {dir_ / "bad.script",
-         "zanthorel: " + (dir_ / "bad.script").string() + ": script line 2: unknown command 'jump': 0.6 jump 1 2"},
+        {dir_ / "bad.script", "zanthorel: " + (dir_ / "bad.script").string() +
+                                  ": script line 2: unknown command 'jump': 0.6 jump 1 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        CliResult parsed = parseCommandLine({"--headless", "--script", c.script.string(), "--trace",
-                                             (dir_ / "run.trace").string(), "--data-dir", (dir_ / "data").string(),
-                                             "--until", "0.5", "--scene", kTestScene});
+        CliResult parsed = parseCommandLine(
+            {"--headless", "--script", c.script.string(), "--trace", (dir_ / "run.trace").string(),
+             "--data-dir", (dir_ / "data").string(), "--until", "0.5", "--scene", kTestScene});
         ASSERT_EQ(parsed.error, "");
         testing::internal::CaptureStderr();
         EXPECT_EQ(runHeadless(parsed.options), kExitUsage);
@@ -423,9 +427,11 @@ TEST_F(HeadlessRun, TraceThatCannotBeWrittenFailsTheRun) {
     const std::string fifo = (dir_ / "trace.fifo").string(), folder = (dir_ / "trace.folder").string();
     ::mkfifo(fifo.c_str(), 0644);
     fs::create_directories(folder);
-    for (const std::string& trace : {std::string("/dev/full"), std::string("/dev/null/run.trace"), fifo, folder}) {
-        CliResult parsed = parseCommandLine({"--headless", "--trace", trace, "--data-dir", (dir_ / "data").string(),
-                                             "--until", "0.5", "--scene", kTestScene});
+    for (const std::string& trace :
+         {std::string("/dev/full"), std::string("/dev/null/run.trace"), fifo, folder}) {
+        CliResult parsed =
+            parseCommandLine({"--headless", "--trace", trace, "--data-dir", (dir_ / "data").string(),
+                              "--until", "0.5", "--scene", kTestScene});
         ASSERT_EQ(parsed.error, "");
         EXPECT_EQ(runHeadless(parsed.options), kExitTraceLost) << trace;
     }

@@ -39,12 +39,12 @@ bool forbidSockets() {
     constexpr unsigned kRefuse = SECCOMP_RET_ERRNO | EACCES;
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 0, 6),                       // else allow
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 0, 6), // else allow
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_socketpair, 5, 0),              // refuse
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_socket, 0, 3),                  // else allow
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_socketpair, 5, 0),           // refuse
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_socket, 0, 3),               // else allow
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])), // the domain
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AF_UNIX, 2, 0),                     // refuse
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AF_UNIX, 2, 0),                  // refuse
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_RET | BPF_K, kRefuse),
@@ -67,7 +67,8 @@ int runWithoutSockets(const std::vector<std::string>& args) {
         const char* asan = getenv("ASAN_OPTIONS");
         setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
         std::vector<char*> argv;
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
         if (!forbidSockets()) _exit(120);
         execv(argv[0], argv.data());
@@ -90,13 +91,14 @@ TEST(NoSocket, AScriptedPathOpensNone) {
     std::ofstream(dir / "path.script") << "1 shot start\n2.5 down 512 384\n2.6 move 300 300\n2.7 up 300 300\n"
                                           "3 back\n4.5 shot after\n5 quit\n";
     for (const char* scene : {"PlayArea", "MainScreen", "HostTestLayer"}) {
-        const int status = runWithoutSockets({ZANTHOREL_EXECUTABLE, "--headless", "--draw-every-frame", "--size",
-                                              "256x192", "--scene", scene, "--script", (dir / "path.script").string(),
-                                              "--shots", (dir / "shots").string(), "--trace",
-                                              (dir / "run.trace").string(), "--data-dir", (dir / "data").string(),
-                                              "--content-dir", ZANTHOREL_CONTENT_DIR});
+        const int status = runWithoutSockets(
+            {ZANTHOREL_EXECUTABLE, "--headless", "--draw-every-frame", "--size", "256x192", "--scene", scene,
+             "--script", (dir / "path.script").string(), "--shots", (dir / "shots").string(), "--trace",
+             (dir / "run.trace").string(), "--data-dir", (dir / "data").string(), "--content-dir",
+             ZANTHOREL_CONTENT_DIR});
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << scene << ": " << (WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS ? "opened a socket" : "failed")
+            << scene << ": "
+            << (WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS ? "opened a socket" : "failed")
             << " (status " << status << ")";
         EXPECT_TRUE(fs::exists(dir / "shots" / "after.png")) << scene;
         fs::remove_all(dir / "shots");

@@ -22,19 +22,23 @@ TEST(PicturesDir, TheUserDirsFileNamesTheFolder) {
         const char* expected;
     };
     const Case cases[] = {
-        {"a German desktop", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
-                             "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
+        {"a German desktop",
+         "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n",
          "/home/kim/Bilder"},
         {"an absolute folder", "XDG_PICTURES_DIR=\"/srv/photos/kim\"\n", "/srv/photos/kim"},
-        {"spaces, an escaped quote", "  XDG_PICTURES_DIR=\"$HOME/My \\\"Pics\\\"/\"", "/home/kim/My \"Pics\""},
-        {"the last entry wins", "XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/home/kim/B"},
+        {"spaces, an escaped quote", "  XDG_PICTURES_DIR=\"$HOME/My \\\"Pics\\\"/\"",
+         "/home/kim/My \"Pics\""},
+        {"the last entry wins", "XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n",
+         "/home/kim/B"},
         {"commented out", "#XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", ""},
         {"switched off (the home folder)", "XDG_PICTURES_DIR=\"$HOME/\"\n", ""},
         {"no quotes", "XDG_PICTURES_DIR=$HOME/Bilder\n", ""},
         {"an empty file", "", ""},
         {"only other folders", "XDG_MUSIC_DIR=\"$HOME/Musik\"\n", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(picturesDirFromUserDirs(c.text, "/home/kim"), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(picturesDirFromUserDirs(c.text, "/home/kim"), c.expected) << c.name;
 }
 
 class ScopedEnvironment {

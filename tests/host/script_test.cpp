@@ -87,9 +87,8 @@ TEST(Script, BadLinesAreReportedByNumberAndSkipped) {
         "1e400 back",      // overflows a double
         "86401 back",      // more than a day: the run would never end
         "1e300 quit",
-        "1 down 1e39 5",   // finite as a double, infinite as the float a touch carries
-        "1 move 5 -200000",
-        "1 up inf 2",
+        "1 down 1e39 5", // finite as a double, infinite as the float a touch carries
+        "1 move 5 -200000", "1 up inf 2",
     };
     for (const char* line : bad) {
         auto s = parseScript(std::string("0 back\n") + line + "\n2 quit\n");

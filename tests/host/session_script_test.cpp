@@ -17,10 +17,11 @@ using namespace zanthorel::host;
 TEST(SessionScript, PlaysThirtyThreeCompletedPuzzlesInTenMinutes) {
     const fs::path dir = fs::temp_directory_path() / ("zanthorel_session_" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    const CliResult parsed = parseCommandLine(
-        {"--headless", "--scene", "PlayArea", "--level", "1", "--script",
-         (fs::path(ZANTHOREL_SOURCE_DIR) / "bench/sessions/replay_level.script").string(), "--trace",
-         (dir / "run.trace").string(), "--data-dir", (dir / "data").string(), "--content-dir", ZANTHOREL_CONTENT_DIR});
+    const CliResult parsed =
+        parseCommandLine({"--headless", "--scene", "PlayArea", "--level", "1", "--script",
+                          (fs::path(ZANTHOREL_SOURCE_DIR) / "bench/sessions/replay_level.script").string(),
+                          "--trace", (dir / "run.trace").string(), "--data-dir", (dir / "data").string(),
+                          "--content-dir", ZANTHOREL_CONTENT_DIR});
     ASSERT_EQ(parsed.error, "");
     ASSERT_EQ(runHeadless(parsed.options), kExitOk);
     std::ifstream trace(dir / "run.trace");

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 
 using zanthorel::host::TraceFile;
 
@@ -18,7 +18,8 @@ TEST(TraceFile, LinesHaveThreeDecimalsKindAndDetails) {
 }
 
 TEST(TraceFile, WritesOneLinePerEventIntoANewFolder) {
-    auto folder = std::filesystem::temp_directory_path() / ("zanthorel_trace_file_test_" + std::to_string(::getpid()));
+    auto folder =
+        std::filesystem::temp_directory_path() / ("zanthorel_trace_file_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     auto path = folder / "runs" / "run.trace";
     {

@@ -3,11 +3,11 @@
 #include "host/android/java_call.h"
 #include "host/android/jvm.h"
 
+#include "catalogue/category.h"
 #include "engine/core/director.h"
 #include "engine/core/scene.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
-#include "catalogue/category.h"
 #include "game/core/demo_class.h"
 #include "game/core/game_state.h"
 #include "game/core/navigation.h"
@@ -97,14 +97,15 @@ JNIEXPORT void JNICALL Java_org_zanthorel_test_Probe_bridge(JNIEnv* env, jclass,
     if (name == "MainActivity_BackKey") zanthorel::demoClass::MainActivity_BackKey();
 }
 
-JNIEXPORT jboolean JNICALL Java_org_zanthorel_test_Probe_call(JNIEnv* env, jclass, jstring className, jstring name,
-                                                              jstring signature) {
+JNIEXPORT jboolean JNICALL Java_org_zanthorel_test_Probe_call(JNIEnv* env, jclass, jstring className,
+                                                              jstring name, jstring signature) {
     const std::string c = text(env, className), n = text(env, name), s = text(env, signature);
     return zanthorel::android::callStatic({c.c_str(), n.c_str(), s.c_str()}) ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT jboolean JNICALL Java_org_zanthorel_test_Probe_callOnNativeThread(JNIEnv* env, jclass, jstring className,
-                                                                            jstring name, jstring signature) {
+JNIEXPORT jboolean JNICALL Java_org_zanthorel_test_Probe_callOnNativeThread(JNIEnv* env, jclass,
+                                                                            jstring className, jstring name,
+                                                                            jstring signature) {
     const std::string c = text(env, className), n = text(env, name), s = text(env, signature);
     bool called = false;
     std::thread([&] { called = zanthorel::android::callStatic({c.c_str(), n.c_str(), s.c_str()}); }).join();

@@ -18,7 +18,8 @@ protected:
         frameSize_ = {512, 384}; // the design area at half size: fewer pixels to compare
         MediaTest::SetUp();
         // Left half red, right half blue: any deformation moves colours across pixels.
-        test_support::writePng(path("title.png"), 300, 120, {255, 0, 0, 255}, {{{150, 0, 150, 120}, {0, 0, 255, 255}}});
+        test_support::writePng(path("title.png"), 300, 120, {255, 0, 0, 255},
+                               {{{150, 0, 150, 120}, {0, 0, 255, 255}}});
 
         auto scene = ze::Scene::create();
         title_ = scene->addChild(ze::Sprite::create("title.png"));

@@ -86,7 +86,8 @@ protected:
             classOf_[name] = zanthorel::firstScene(options)->traceName();
         }
         for (const auto& [from, targets] : flowTable())
-            for (const std::string& to : targets) allowed_.insert({classOf_[from], classOf_[to]});
+            for (const std::string& to : targets)
+                allowed_.insert({classOf_[from], classOf_[to]});
         zanthorel::resetGameState();
         traces_.clear();
         logs_.clear();
@@ -119,8 +120,8 @@ protected:
             ze::Sprite* part = play->Fruit_Part[static_cast<size_t>(i)];
             if (!part) continue;
             const ze::Vec2 p = part->getPosition();
-            ASSERT_TRUE(p.x >= -kOffScreenMargin && p.x <= 1024 + kOffScreenMargin && p.y >= -kOffScreenMargin &&
-                        p.y <= 768 + kOffScreenMargin)
+            ASSERT_TRUE(p.x >= -kOffScreenMargin && p.x <= 1024 + kOffScreenMargin &&
+                        p.y >= -kOffScreenMargin && p.y <= 768 + kOffScreenMargin)
                 << "part " << i << " lost at (" << p.x << ", " << p.y << "), " << now() << " s";
             const bool settled = play->Part_Placed[static_cast<size_t>(i)] &&
                                  ze::director().actionManager().numberOfRunningActionsInTarget(part) == 0;

@@ -121,7 +121,8 @@ TEST(RegionCells, QuadWithoutAPageRectangleIsLeftToTheCaller) {
     const auto mesh = ze::parsePictureMesh(kPageMesh, kPageWidth, kPageHeight, error);
     ASSERT_TRUE(mesh) << error;
     const std::array<float, 8> corners{0, 0, 0, 10, 10, 10, 10, 0};
-    const std::array<float, 8> uvs{0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f, 0.25f, 0.5f}; // one point of the page
+    const std::array<float, 8> uvs{0.25f, 0.5f, 0.25f, 0.5f,
+                                   0.25f, 0.5f, 0.25f, 0.5f}; // one point of the page
     std::vector<ze::Vertex> vertices;
     std::vector<int> indices;
     EXPECT_FALSE(appendRegionCells(*mesh, corners, uvs, {}, vertices, indices));

@@ -195,11 +195,13 @@ TEST(SkeletonJson, RefusesARegionPastTheEdgeOfItsPage) {
     for (const auto& c : cases) {
         auto atlas = testAtlas();
         AtlasRegion& body = atlas.regions[0];
-        std::tie(body.x, body.y, body.width, body.height, body.degrees) = std::tie(c.x, c.y, c.width, c.height, c.degrees);
+        std::tie(body.x, body.y, body.width, body.height, body.degrees) =
+            std::tie(c.x, c.y, c.width, c.height, c.degrees);
         const auto data = parseSkeletonJson(skeletonWithAnimations("{}"), atlas);
         EXPECT_EQ(data.ok(), c.fits) << c.x << "," << c.y << " turned " << c.degrees;
         if (!c.fits) {
-            EXPECT_NE(data.error.find("region 'body' lies past the edge of its page"), std::string::npos) << data.error;
+            EXPECT_NE(data.error.find("region 'body' lies past the edge of its page"), std::string::npos)
+                << data.error;
         }
     }
 }
@@ -210,7 +212,8 @@ TEST(SkeletonJson, ReadsAChainOfHalfAMillionBones) {
     constexpr int kBones = 500000;
     std::string json = R"({"bones": [{"name": "b0"})";
     for (int i = 1; i < kBones; ++i)
-        json += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string(i - 1) + R"(", "x": 1})";
+        json += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string(i - 1) +
+                R"(", "x": 1})";
     json += R"(], "slots": [{"name": "tip", "bone": "b)" + std::to_string(kBones - 1) + R"("}]})";
     const auto data = parseSkeletonJson(json, testAtlas());
     ASSERT_TRUE(data.ok()) << data.error;
@@ -229,13 +232,15 @@ TEST(SkeletonJson, ReadsTwoHundredThousandSlotsWithTheirOwnRegions) {
     for (int i = 0; i < kSlots; ++i) {
         const std::string n = std::to_string(i);
         atlasText += "r" + n + "\nbounds: " + std::to_string(i % 4096) + ", 0, 1, 1\n";
-        slots += std::string(i ? ", " : "") + R"({"name": "s)" + n + R"(", "bone": "root", "attachment": "r)" + n + R"("})";
-        skin += std::string(i ? ", " : "") + R"("s)" + n + R"(": {"r)" + n + R"(": {"width": 1, "height": 1}})";
+        slots += std::string(i ? ", " : "") + R"({"name": "s)" + n +
+                 R"(", "bone": "root", "attachment": "r)" + n + R"("})";
+        skin +=
+            std::string(i ? ", " : "") + R"("s)" + n + R"(": {"r)" + n + R"(": {"width": 1, "height": 1}})";
     }
     const auto atlas = parseAtlas(atlasText);
     ASSERT_TRUE(atlas.ok()) << atlas.error;
-    const std::string json = R"({"bones": [{"name": "root"}], "slots": [)" + slots + R"(], "skins": {"default": {)" +
-                             skin + "}}}";
+    const std::string json =
+        R"({"bones": [{"name": "root"}], "slots": [)" + slots + R"(], "skins": {"default": {)" + skin + "}}}";
     const auto data = parseSkeletonJson(json, atlas.value);
     ASSERT_TRUE(data.ok()) << data.error;
     ASSERT_EQ(data.value->slots.size(), static_cast<std::size_t>(kSlots));

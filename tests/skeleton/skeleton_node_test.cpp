@@ -261,7 +261,8 @@ TEST_F(SkeletonNodeTest, FilesThatAreNoFileLeaveAnEmptyNodeAndOneLogLine) {
             auto* character = addCharacter();
             EXPECT_FALSE(character->isLoaded()) << file << ": " << special.label;
             ASSERT_FALSE(logLines_.empty()) << file << ": " << special.label;
-            EXPECT_EQ(logLines_.back().rfind("skeleton chars/char.json not loaded: ", 0), 0u) << logLines_.back();
+            EXPECT_EQ(logLines_.back().rfind("skeleton chars/char.json not loaded: ", 0), 0u)
+                << logLines_.back();
             character->removeFromParent();
         }
     }

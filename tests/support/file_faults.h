@@ -2,15 +2,15 @@
 // What a careless or hostile user, or a full disk, does to the files the game reads and writes:
 // things that are not plain files put where the game expects one, and writes that stop short.
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 enum class SpecialFile { Folder, Pipe, DeviceLink, HugeSparseFile };
 
@@ -30,9 +30,15 @@ inline constexpr SpecialFileCase kSpecialFiles[] = {
 inline void makeSpecialFile(const std::string& path, SpecialFile kind) {
     std::filesystem::remove_all(path);
     switch (kind) {
-    case SpecialFile::Folder: std::filesystem::create_directory(path); break;
-    case SpecialFile::Pipe: ::mkfifo(path.c_str(), 0644); break;
-    case SpecialFile::DeviceLink: std::filesystem::create_symlink("/dev/zero", path); break;
+    case SpecialFile::Folder:
+        std::filesystem::create_directory(path);
+        break;
+    case SpecialFile::Pipe:
+        ::mkfifo(path.c_str(), 0644);
+        break;
+    case SpecialFile::DeviceLink:
+        std::filesystem::create_symlink("/dev/zero", path);
+        break;
     case SpecialFile::HugeSparseFile:
         if (FILE* file = std::fopen(path.c_str(), "wb")) {
             [[maybe_unused]] const int ignored = ::ftruncate(fileno(file), 3LL << 30);

@@ -11,10 +11,10 @@ bool openGlRequired();
 } // namespace test_support
 
 // In a test body (or SetUp): stops the test when `available` is false, as a skip or a failure.
-#define SKIP_WITHOUT_OPENGL(available, why)                                                        \
-    do {                                                                                           \
-        if (!(available)) {                                                                        \
-            if (test_support::openGlRequired()) FAIL() << (why) << " (ZANTHOREL_REQUIRE_GL=1)";    \
-            GTEST_SKIP() << (why);                                                                 \
-        }                                                                                          \
+#define SKIP_WITHOUT_OPENGL(available, why)                                                                  \
+    do {                                                                                                     \
+        if (!(available)) {                                                                                  \
+            if (test_support::openGlRequired()) FAIL() << (why) << " (ZANTHOREL_REQUIRE_GL=1)";              \
+            GTEST_SKIP() << (why);                                                                           \
+        }                                                                                                    \
     } while (false)

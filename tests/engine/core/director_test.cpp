@@ -188,7 +188,8 @@ struct Ticking : Screen {
     using Screen::Screen;
     void start() {
         scheduleUpdate();
-        scheduleOnce("Late", [this] { ++late; }, 0.2f);
+        scheduleOnce(
+            "Late", [this] { ++late; }, 0.2f);
         mover = addChild(ze::Node::create());
         mover->runAction(ze::moveTo(1.0f, {100, 0}));
     }
@@ -212,7 +213,8 @@ TEST_P(LeavingScene, StopsWhereItStoodUntilItIsFreed) {
     const float seconds = GetParam() == ze::Transition::Fade ? 1.0f : 0.3f;
     auto* next = replaceWithPlayArea(GetParam(), seconds);
     int nextTicks = 0;
-    next->schedule("Tick", [&] { ++nextTicks; }, 0);
+    next->schedule(
+        "Tick", [&] { ++nextTicks; }, 0);
     ze::stepFrames(1);
     ASSERT_TRUE(ze::director().isInTransition());
     const int updates = old->updates;

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
             SDL_FreeSurface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
         });
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
 
     // What the mixer does with a mono 22.05 kHz effect for a stereo 44.1 kHz device.
     SDL_AudioCVT cvt;

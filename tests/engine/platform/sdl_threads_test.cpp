@@ -20,7 +20,8 @@ int runProbe(long long offsetNs, std::string& output) {
     if (!pipe) return -1;
     char buffer[256];
     output.clear();
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
     const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

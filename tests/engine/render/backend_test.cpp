@@ -17,8 +17,8 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST(OffscreenBackend, BackgroundWithItsBorderOutsideTheTargetShowsItsInsideExac
     constexpr int kBorder = 2, kW = 1024 + 2 * kBorder, kH = 768 + 2 * kBorder;
     test_support::writePng(dir + "/background.png", kW, kH, {0, 0, 0, 0},
                            {{{kBorder, kBorder, 1024, 768}, {10, 200, 30, 255}},
-                            {{kBorder, kBorder, 1, 768}, {255, 0, 0, 255}},          // the first visible column
+                            {{kBorder, kBorder, 1, 768}, {255, 0, 0, 255}}, // the first visible column
                             {{kBorder, kBorder + 767, 1024, 1}, {0, 0, 255, 255}}}); // the last visible row
 
     ze::EngineConfig config;

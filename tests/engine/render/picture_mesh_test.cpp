@@ -177,7 +177,8 @@ TEST_F(PictureMeshTest, MeshBesideThePictureDrawsTheSamePixelsAsTheWholeRectangl
     for (size_t pixel = 0; pixel < whole.size() / 4; ++pixel) {
         int difference = 0;
         for (size_t channel = 0; channel < 4; ++channel)
-            difference = std::max(difference, std::abs(whole[pixel * 4 + channel] - withMesh[pixel * 4 + channel]));
+            difference =
+                std::max(difference, std::abs(whole[pixel * 4 + channel] - withMesh[pixel * 4 + channel]));
         maxDifference = std::max(maxDifference, difference);
         differingPixels += difference != 0;
     }
@@ -193,7 +194,7 @@ TEST_F(PictureMeshTest, OnlyTheCellsOfTheMeshAreDrawn) {
     sprite->setPosition(132, 132); // picture pixel (x, y) lands on image row y + 100, column x + 100
     const std::vector<Uint8> drawn = drawnPixels();
     auto alphaAt = [&](int x, int y) { return drawn[(static_cast<size_t>(y) * 1024 + x) * 4 + 3]; };
-    const int top = 768 - 132 - 32; // image row of the picture's first row
+    const int top = 768 - 132 - 32;              // image row of the picture's first row
     EXPECT_EQ(alphaAt(100 + 30, top + 24), 255); // upper blob: drawn
     EXPECT_EQ(alphaAt(100 + 22, top + 38), 0);   // lower blob: its cell is left out
 }

@@ -112,12 +112,14 @@ TEST_F(PicturePrefetchTest, PurgesDropPrefetchedPicturesNotTakenYet) {
 TEST_F(PicturePrefetchTest, QueueDecodesUnstartedJobsOnTheCallerAndDropsWorkInFlight) {
     std::vector<std::string> paths;
     for (int i = 0; i < 16; ++i)
-        paths.push_back(ze::fullPathForFilename(writeSolidPng(dir_, sizedName(i), 64 + i, 64, {1, 1, 1, 255})));
+        paths.push_back(
+            ze::fullPathForFilename(writeSolidPng(dir_, sizedName(i), 64 + i, 64, {1, 1, 1, 255})));
     {
         // One worker and many jobs: the last ones are still queued when asked for.
         ze::PictureDecodeQueue queue(1);
         std::vector<std::shared_ptr<ze::PictureDecodeQueue::Job>> jobs;
-        for (const std::string& path : paths) jobs.push_back(queue.submit(path, ze::kMaxPictureSide));
+        for (const std::string& path : paths)
+            jobs.push_back(queue.submit(path, ze::kMaxPictureSide));
         for (int i = 15; i >= 8; --i) {
             std::string error;
             SDL_Surface* surface = queue.take(jobs[i], error);

@@ -46,9 +46,10 @@ TEST_P(PngEncoderTest, DecodesToTheSamePixels) {
     std::mt19937 random(5);
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x)
-            for (int k = 0; k < 4; ++k) pixels[y * pitch + x * 4 + k] = channel(c, x, y, k, random);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), c.width, c.height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+            for (int k = 0; k < 4; ++k)
+                pixels[y * pitch + x * 4 + k] = channel(c, x, y, k, random);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), c.width, c.height, 32, pitch,
+                                                              SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr) << SDL_GetError();
     const std::string png = ze::encodePng(surface);
     SDL_FreeSurface(surface);
@@ -64,21 +65,24 @@ TEST_P(PngEncoderTest, DecodesToTheSamePixels) {
     int wrong = 0;
     for (int y = 0; y < c.height; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int i = 0; i < c.width * 4; ++i) wrong += row[i] != pixels[y * pitch + i];
+        for (int i = 0; i < c.width * 4; ++i)
+            wrong += row[i] != pixels[y * pitch + i];
     }
     SDL_FreeSurface(rgba);
     EXPECT_EQ(wrong, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, PngEncoderTest,
-    ::testing::Values(EncodeCase{"one_pixel", 1, 1, 0, Fill::Gradient}, EncodeCase{"one_row", 300, 1, 0, Fill::Noise},
-                      EncodeCase{"one_column", 1, 301, 0, Fill::Gradient},
-                      // Odd heights split unevenly; noise does not compress at all.
-                      EncodeCase{"screen_of_noise", 1024, 767, 0, Fill::Noise},
-                      EncodeCase{"screen_flat", 1024, 768, 0, Fill::Flat},
-                      EncodeCase{"padded_rows", 333, 97, 12, Fill::Gradient}),
-    [](const ::testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Pictures, PngEncoderTest,
+                         ::testing::Values(EncodeCase{"one_pixel", 1, 1, 0, Fill::Gradient},
+                                           EncodeCase{"one_row", 300, 1, 0, Fill::Noise},
+                                           EncodeCase{"one_column", 1, 301, 0, Fill::Gradient},
+                                           // Odd heights split unevenly; noise does not compress at all.
+                                           EncodeCase{"screen_of_noise", 1024, 767, 0, Fill::Noise},
+                                           EncodeCase{"screen_flat", 1024, 768, 0, Fill::Flat},
+                                           EncodeCase{"padded_rows", 333, 97, 12, Fill::Gradient}),
+                         [](const ::testing::TestParamInfo<EncodeCase>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST(PngEncoder, RefusesAnEmptySurface) {
     EXPECT_TRUE(ze::encodePng(nullptr).empty());

@@ -107,7 +107,8 @@ TEST_F(RenderTest, NegativeZIsDrawnBehindTheParentAndTiesInOrderOfAdding) {
 }
 
 TEST_F(RenderTest, FlippedSpriteMirrorsItsPicture) {
-    test_support::writePng(dir_ + "/half.png", 100, 10, {0, 0, 255, 255}, {{{0, 0, 50, 10}, {255, 0, 0, 255}}});
+    test_support::writePng(dir_ + "/half.png", 100, 10, {0, 0, 255, 255},
+                           {{{0, 0, 50, 10}, {255, 0, 0, 255}}});
     auto* sprite = layer_->addChild(ze::Sprite::create("half.png"));
     sprite->setPosition(512, 384);
     sprite->setFlippedX(true);
@@ -247,7 +248,8 @@ TEST_F(RenderTest, PictureClaimingMoreThanATextureTakesIsRefusedBeforeDecoding) 
 std::string bmpClaiming(std::int32_t width, std::int32_t height) {
     std::string bmp(54, '\0');
     auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<char>(v >> (8 * i) & 0xff);
+        for (int i = 0; i < 4; ++i)
+            bmp[at + i] = static_cast<char>(v >> (8 * i) & 0xff);
     };
     bmp[0] = 'B';
     bmp[1] = 'M';
@@ -264,8 +266,8 @@ std::string bmpClaiming(std::int32_t width, std::int32_t height) {
 // The start of a baseline JPEG whose frame claims `side` x `side` pixels.
 std::string jpegClaiming(int side) {
     const char hi = static_cast<char>(side >> 8), lo = static_cast<char>(side & 0xff);
-    return std::string("\xff\xd8\xff\xc0\x00\x0b\x08", 7) + hi + lo + hi + lo + std::string("\x01\x01\x11\x00", 4) +
-           std::string(512, '\0');
+    return std::string("\xff\xd8\xff\xc0\x00\x0b\x08", 7) + hi + lo + hi + lo +
+           std::string("\x01\x01\x11\x00", 4) + std::string(512, '\0');
 }
 
 // Only PNG is shipped, so only PNG is decoded: the old loader took any format SDL_image knows
@@ -309,7 +311,8 @@ TEST_F(RenderTest, ASaveThatStopsHalfWayLeavesThePreviousPictureWhole) {
     EXPECT_FALSE(saved_ok);
     std::ifstream after(path, std::ios::binary);
     EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(after), {}) == before);
-    EXPECT_EQ(namesIn(ze::writablePath()), std::vector<std::string>{"Image_Save.png"}); // no temporary file left
+    EXPECT_EQ(namesIn(ze::writablePath()),
+              std::vector<std::string>{"Image_Save.png"}); // no temporary file left
 }
 
 // A link planted where the old writer put its temporary file ("NAME.tmp") pointed the write at
@@ -334,7 +337,8 @@ TEST_F(RenderTest, ASavedPictureNeverFollowsALinkPlantedBesideIt) {
     ASSERT_TRUE(target->saveToFile("Image_Save.png"));
     EXPECT_EQ(readFile(victim), "keep me");
     EXPECT_FALSE(fs::is_symlink(path));
-    EXPECT_EQ(namesIn(ze::writablePath()), (std::vector<std::string>{"Image_Save.png", "Image_Save.png.tmp"}));
+    EXPECT_EQ(namesIn(ze::writablePath()),
+              (std::vector<std::string>{"Image_Save.png", "Image_Save.png.tmp"}));
 }
 
 TEST_F(RenderTest, ScreenshotHasTheFrameSize) {

@@ -48,9 +48,11 @@ TEST_F(UnchangedFrameTest, OnlyAFrameThatWouldLookTheSameIsDropped) {
     const Case cases[] = {
         {"moved by a hundredth of a pixel", [this] { sprite_->setPosition(300.01f, 300); }},
         {"faded by one step", [this] { sprite_->setOpacity(254); }},
-        {"tinted", [this] { sprite_->setColor({255, 254, 255}); }},
-        {"shown above a new sprite",
-         [this] { layer_->addChild(ze::Sprite::create("blue.png"), -1); }},
+        {"tinted",
+         [this] {
+             sprite_->setColor({255, 254, 255});
+         }},
+        {"shown above a new sprite", [this] { layer_->addChild(ze::Sprite::create("blue.png"), -1); }},
         // The same commands, yet the picture behind a texture handle may be another one now.
         {"a picture made", [] { (void)ze::Sprite::create("green.png"); }},
         {"its picture's filter changed", [this] { sprite_->getTexture()->setSmooth(false); }},
@@ -120,7 +122,8 @@ TEST_F(UnchangedFrameTest, AFrameKeptAndSentLaterDrawsWhatItDrawsAtOnce) {
         SDL_Surface* loaded = IMG_Load(file.c_str());
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);
-        std::string pixels(static_cast<const char*>(rgba->pixels), static_cast<size_t>(rgba->pitch * rgba->h));
+        std::string pixels(static_cast<const char*>(rgba->pixels),
+                           static_cast<size_t>(rgba->pitch * rgba->h));
         SDL_FreeSurface(rgba);
         return pixels;
     };

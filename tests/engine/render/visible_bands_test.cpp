@@ -47,7 +47,8 @@ TEST(VisibleBands, EveryPixelThatCanSampleAVisibleTexelLiesInOneBand) {
         {"placed", ze::Affine::translation(100.5f, 50.25f)},
         {"turned and scaled", ze::Affine::translation(320, 240) * ze::Affine::rotationDegrees(33) *
                                   ze::Affine::scaling(1.7f, 1.3f) * ze::Affine::translation(-128, -128)},
-        {"mirrored, half off the target", ze::Affine::translation(600, 20) * ze::Affine::scaling(-1.2f, 0.9f) *
+        {"mirrored, half off the target", ze::Affine::translation(600, 20) *
+                                              ze::Affine::scaling(-1.2f, 0.9f) *
                                               ze::Affine::rotationDegrees(-80)},
     };
     for (const Case& c : cases) {

@@ -20,8 +20,8 @@ namespace {
 struct FirstScreenCase {
     const char* what;
     zanthorel::LaunchOptions options;
-    int levelBefore = 1;        // Current_Level when the run starts
-    std::size_t notNamed = 0;   // pictures the screen loads that it cannot name ahead
+    int levelBefore = 1;      // Current_Level when the run starts
+    std::size_t notNamed = 0; // pictures the screen loads that it cannot name ahead
 
     friend void PrintTo(const FirstScreenCase& c, std::ostream* out) { *out << c.what; }
 };
@@ -45,19 +45,22 @@ TEST_P(FirstPicturesTest, TheFirstScreenAsksForEveryPictureNamedAhead) {
     ASSERT_FALSE(named.empty());
     for (const std::string& picture : named)
         EXPECT_TRUE(ze::textureCache().contains(picture)) << picture << " was named but never asked for";
-    EXPECT_EQ(ze::textureCache().count(), named.size() + c.notNamed) << "the screen loads pictures not named ahead";
+    EXPECT_EQ(ze::textureCache().count(), named.size() + c.notNamed)
+        << "the screen loads pictures not named ahead";
     EXPECT_EQ(logsAbout("cannot load picture"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Launches, FirstPicturesTest,
     // The home screen's logo particles name their picture in their own file.
-    ::testing::Values(FirstScreenCase{"home", {}, 1, 1}, FirstScreenCase{"home_by_name", {.scene = "MainScreen"}, 1, 1},
+    ::testing::Values(FirstScreenCase{"home", {}, 1, 1},
+                      FirstScreenCase{"home_by_name", {.scene = "MainScreen"}, 1, 1},
                       FirstScreenCase{"unknown_screen", {.scene = "NoSuchScreen"}, 1, 1},
                       FirstScreenCase{"fruit_hard", {.scene = "PlayArea", .level = 7, .hard = true}},
                       FirstScreenCase{"fruit_easy", {.scene = "PlayArea", .level = 14}},
                       // The vegetable screen plays easy whatever is asked.
-                      FirstScreenCase{"vegetable_hard", {.scene = "PlayArea_Vegetables", .level = 17, .hard = true}},
+                      FirstScreenCase{"vegetable_hard",
+                                      {.scene = "PlayArea_Vegetables", .level = 17, .hard = true}},
                       // No such level: the level the game was on is played.
                       FirstScreenCase{"unknown_level", {.scene = "PlayArea", .level = 62}, 18},
                       FirstScreenCase{"no_level", {.scene = "PlayArea", .hard = true}, 33},
@@ -83,7 +86,8 @@ TEST_F(FirstPicturesMissingTest, AMissingPictureNamedAheadIsToldOnceAndTheScreen
     ASSERT_GT(std::ranges::count_if(named, present), 0);
     ASSERT_LT(std::ranges::count_if(named, present), static_cast<long>(named.size()));
     for (const std::string& picture : named) {
-        EXPECT_EQ(logsAbout("cannot load picture \"" + picture + "\""), present(picture) ? 0u : 1u) << picture;
+        EXPECT_EQ(logsAbout("cannot load picture \"" + picture + "\""), present(picture) ? 0u : 1u)
+            << picture;
         EXPECT_EQ(ze::textureCache().contains(picture), present(picture)) << picture;
     }
     stepFor(2);

@@ -71,34 +71,62 @@ std::unique_ptr<ze::Scene> fruitPlay() {
 }
 
 const TwoFingerCase kCases[] = {
-    {"PlayTappedWhileAnotherFingerRests", "MainScreen",
-     {down(kGrass, 1), down(kPlay, 0), up(kPlay, 0), up(kGrass, 1)}, zanthorel::difficultyScene},
-    {"SecondFingerOnPlayWhileTheFirstHoldsIt", "MainScreen",
-     {down(kPlay, 0), down(kPlay, 1), up(kPlay, 1), up(kPlay, 0)}, zanthorel::difficultyScene},
-    {"PlayTappedWhileTheSoundButtonIsHeld", "MainScreen",
-     {down(kSoundButton, 0), down(kPlay, 1), up(kPlay, 1), up(kSoundButton, 0)}, zanthorel::difficultyScene},
-    {"EasyReleasedBeforeHard", "Level_Type",
-     {down(kEasy, 0), down(kHard, 1), up(kEasy, 0), up(kHard, 1)}, zanthorel::categoryScene},
-    {"BackButtonReleasedWhileEasyIsHeld", "Level_Type",
-     {down(kEasy, 0), down(kBackButton, 1), up(kBackButton, 1), up(kEasy, 0)}, zanthorel::mainScreenScene},
-    {"FruitsThenVegetablesAFrameLater", "Level_Category",
-     {down(kFruits, 0), down(kVegetables, 1), up(kVegetables, 1), up(kFruits, 0)}, fruitSelection},
-    {"BackButtonTappedAfterAPicture", "Level_Category",
-     {down(kVegetables, 0), down(kBackButton, 1), up(kBackButton, 1), up(kVegetables, 0)}, vegetableSelection},
-    {"PictureTouchedWhileTheBackButtonIsHeld", "Level_Category",
-     {down(kBackButton, 0), down(kFruits, 1), up(kBackButton, 0), up(kFruits, 1)}, fruitSelection},
+    {"PlayTappedWhileAnotherFingerRests",
+     "MainScreen",
+     {down(kGrass, 1), down(kPlay, 0), up(kPlay, 0), up(kGrass, 1)},
+     zanthorel::difficultyScene},
+    {"SecondFingerOnPlayWhileTheFirstHoldsIt",
+     "MainScreen",
+     {down(kPlay, 0), down(kPlay, 1), up(kPlay, 1), up(kPlay, 0)},
+     zanthorel::difficultyScene},
+    {"PlayTappedWhileTheSoundButtonIsHeld",
+     "MainScreen",
+     {down(kSoundButton, 0), down(kPlay, 1), up(kPlay, 1), up(kSoundButton, 0)},
+     zanthorel::difficultyScene},
+    {"EasyReleasedBeforeHard",
+     "Level_Type",
+     {down(kEasy, 0), down(kHard, 1), up(kEasy, 0), up(kHard, 1)},
+     zanthorel::categoryScene},
+    {"BackButtonReleasedWhileEasyIsHeld",
+     "Level_Type",
+     {down(kEasy, 0), down(kBackButton, 1), up(kBackButton, 1), up(kEasy, 0)},
+     zanthorel::mainScreenScene},
+    {"FruitsThenVegetablesAFrameLater",
+     "Level_Category",
+     {down(kFruits, 0), down(kVegetables, 1), up(kVegetables, 1), up(kFruits, 0)},
+     fruitSelection},
+    {"BackButtonTappedAfterAPicture",
+     "Level_Category",
+     {down(kVegetables, 0), down(kBackButton, 1), up(kBackButton, 1), up(kVegetables, 0)},
+     vegetableSelection},
+    {"PictureTouchedWhileTheBackButtonIsHeld",
+     "Level_Category",
+     {down(kBackButton, 0), down(kFruits, 1), up(kBackButton, 0), up(kFruits, 1)},
+     fruitSelection},
     // The row follows the first finger 200 units left; the second lands on button 3 where it
     // now stands. Nothing is chosen; the row turns to page 2, where a plain tap chooses.
-    {"SecondFingerOnAButtonWhileTheFirstDrags", "Level_Selection",
+    {"SecondFingerOnAButtonWhileTheFirstDrags",
+     "Level_Selection",
      {down({800, kAboveButtons}, 0), move({600, kAboveButtons}, 0), down({309, 500}, 1), up({309, 500}, 1),
-      move({400, kAboveButtons}, 0), up({400, kAboveButtons}, 0), wait(0.5), down(kButton12, 0), up(kButton12, 0)},
-     fruitPlay, 12},
-    {"TwoButtonsSecondReleasedFirst", "Level_Selection",
-     {down(kButton2, 0), down(kButton4, 1), up(kButton4, 1), up(kButton2, 0)}, fruitPlay, 2},
-    {"TwoButtonsFirstReleasedFirst", "Level_Selection",
-     {down(kButton2, 0), down(kButton4, 1), up(kButton2, 0), up(kButton4, 1)}, fruitPlay, 2},
-    {"ButtonChosenWhileTheBackButtonIsHeld", "Level_Selection",
-     {down(kButton1, 0), down(kBackButton, 1), up(kButton1, 0), up(kBackButton, 1)}, fruitPlay, 1},
+      move({400, kAboveButtons}, 0), up({400, kAboveButtons}, 0), wait(0.5), down(kButton12, 0),
+      up(kButton12, 0)},
+     fruitPlay,
+     12},
+    {"TwoButtonsSecondReleasedFirst",
+     "Level_Selection",
+     {down(kButton2, 0), down(kButton4, 1), up(kButton4, 1), up(kButton2, 0)},
+     fruitPlay,
+     2},
+    {"TwoButtonsFirstReleasedFirst",
+     "Level_Selection",
+     {down(kButton2, 0), down(kButton4, 1), up(kButton2, 0), up(kButton4, 1)},
+     fruitPlay,
+     2},
+    {"ButtonChosenWhileTheBackButtonIsHeld",
+     "Level_Selection",
+     {down(kButton1, 0), down(kBackButton, 1), up(kButton1, 0), up(kBackButton, 1)},
+     fruitPlay,
+     1},
 };
 
 void PrintTo(const TwoFingerCase& c, std::ostream* os) {
@@ -115,16 +143,25 @@ TEST_P(ChildsTwoFingers, EndOnExactlyOneSceneChange) {
     stepFor(std::string(c.screen) == "MainScreen" ? 2.0 : 1.0);
     for (const Step& s : c.steps) {
         switch (s.phase) {
-        case Phase::Down: fingerDown(s.point, s.finger); break;
-        case Phase::Move: fingerMove(s.point, s.finger); break;
-        case Phase::Up: fingerUp(s.point, s.finger); break;
-        case Phase::Wait: stepFor(s.seconds); break;
+        case Phase::Down:
+            fingerDown(s.point, s.finger);
+            break;
+        case Phase::Move:
+            fingerMove(s.point, s.finger);
+            break;
+        case Phase::Up:
+            fingerUp(s.point, s.finger);
+            break;
+        case Phase::Wait:
+            stepFor(s.seconds);
+            break;
         }
     }
     stepFor(3.0);
     EXPECT_EQ(tracedSince("scene", 0), (std::vector<std::string>{c.screen, sceneName(c.to())}));
     if (c.button) {
-        EXPECT_EQ(zanthorel::Current_Level, zanthorel::fruitButtonLevels()[static_cast<std::size_t>(c.button - 1)]);
+        EXPECT_EQ(zanthorel::Current_Level,
+                  zanthorel::fruitButtonLevels()[static_cast<std::size_t>(c.button - 1)]);
     }
 }
 

@@ -65,7 +65,9 @@ TEST_P(WaitingScreenCases, APlayScreenWaitsForItsLevelsPartThenComesWhole) {
 INSTANTIATE_TEST_SUITE_P(Categories, WaitingScreenCases,
                          ::testing::Values(WaitCase{"PlayArea", "fruit-1", false},
                                            WaitCase{"PlayArea_Vegetables", "vegetable-1", true}),
-                         [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.scene); });
+                         [](const ::testing::TestParamInfo<WaitCase>& info) {
+                             return std::string(info.param.scene);
+                         });
 
 TEST_F(WaitingScreenTest, WithItsPartThereThePlayScreenComesAtOnce) {
     gate_.here = {"fruit-1"};

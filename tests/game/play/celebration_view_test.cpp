@@ -10,8 +10,8 @@
 #include "engine/render/renderer.h"
 #include "engine/text/label.h"
 #include "game/core/game_state.h"
-#include "game/widgets/particle_setup.h"
 #include "game/play/play_area.h"
+#include "game/widgets/particle_setup.h"
 
 #include <SDL.h>
 
@@ -65,7 +65,8 @@ bool sameColour(const uint8_t* a, const uint8_t* b) {
 int burstParticles(const zanthorel::ParticleSetup& layer, ze::Vec2 point) {
     int count = 0;
     for (const auto& child : layer.getChildren())
-        if (auto* system = dynamic_cast<ze::ParticleSystem*>(child.get()); system && system->getPosition() == point)
+        if (auto* system = dynamic_cast<ze::ParticleSystem*>(child.get());
+            system && system->getPosition() == point)
             count += static_cast<int>(system->getParticleCount());
     return count;
 }
@@ -99,7 +100,8 @@ struct NamedLevel {
 };
 
 TEST_F(CelebrationView, TheCompletionShowerLeavesTheNameReadableInEveryFrame) {
-    for (const NamedLevel c : {NamedLevel{7, "Custard Apple"}, NamedLevel{51, "Strawberries"}, NamedLevel{8, "Date"}}) {
+    for (const NamedLevel c :
+         {NamedLevel{7, "Custard Apple"}, NamedLevel{51, "Strawberries"}, NamedLevel{8, "Date"}}) {
         SCOPED_TRACE(c.name);
         zanthorel::PlayArea* play = open(c.level);
         ASSERT_NE(play, nullptr);
@@ -157,7 +159,8 @@ TEST_F(CelebrationView, ThePlacementSparkleSpreadsOverAboutAPartsArea) {
     int near = 0, nearTotal = 0, far = 0;
     for (int y = 0; y < kViewHeight; ++y)
         for (int x = 0; x < kViewWidth; ++x) {
-            const double dx = (x + 0.5) / kPixelsPerUnit - home.x, dy = 768 - (y + 0.5) / kPixelsPerUnit - home.y;
+            const double dx = (x + 0.5) / kPixelsPerUnit - home.x,
+                         dy = 768 - (y + 0.5) / kPixelsPerUnit - home.y;
             const double distance = std::hypot(dx, dy);
             const bool changed = !sameColour(f.shown.at(x, y), f.bare.at(x, y));
             if (distance < 110) {

@@ -56,7 +56,8 @@ protected:
 };
 
 TEST_F(CharacterPageMesh, CompletedPuzzleDiffersFromWholeQuadsByAtMostARoundingOnFewPixels) {
-    for (const MeshLevel c : {MeshLevel{zanthorel::Category::Fruit, 7}, MeshLevel{zanthorel::Category::Vegetable, 1}}) {
+    for (const MeshLevel c :
+         {MeshLevel{zanthorel::Category::Fruit, 7}, MeshLevel{zanthorel::Category::Vegetable, 1}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         launch({.scene = c.category == zanthorel::Category::Fruit ? "PlayArea" : "PlayArea_Vegetables",
                 .level = c.level,
@@ -86,7 +87,8 @@ TEST_F(CharacterPageMesh, CompletedPuzzleDiffersFromWholeQuadsByAtMostARoundingO
         for (size_t pixel = 0; pixel < pixels; ++pixel) {
             int difference = 0;
             for (size_t channel = 0; channel < 4; ++channel)
-                difference = std::max(difference, std::abs(whole[pixel * 4 + channel] - withMesh[pixel * 4 + channel]));
+                difference = std::max(difference,
+                                      std::abs(whole[pixel * 4 + channel] - withMesh[pixel * 4 + channel]));
             maxDifference = std::max(maxDifference, difference);
             differingPixels += difference != 0;
         }

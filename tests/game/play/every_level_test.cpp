@@ -64,7 +64,8 @@ class PartedContent {
 public:
     explicit PartedContent(const std::string& own) {
         static int made = 0;
-        dir_ = fs::temp_directory_path() / ("zanthorel-parted-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        dir_ = fs::temp_directory_path() /
+               ("zanthorel-parted-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
         fs::create_directories(dir_);
         std::set<std::string> others;
         std::set<std::string> mine;
@@ -88,7 +89,8 @@ class EveryLevel : public PlayAreaTest, public testing::WithParamInterface<Level
 protected:
     void SetUp() override {
         PlayAreaTest::SetUp();
-        content_ = std::make_unique<PartedContent>(zanthorel::levelPartName(GetParam().category, GetParam().level));
+        content_ =
+            std::make_unique<PartedContent>(zanthorel::levelPartName(GetParam().category, GetParam().level));
         contentDir_ = content_->dir();
     }
     std::unique_ptr<PartedContent> content_;

@@ -76,7 +76,8 @@ TEST_F(LevelLookup, ANumberWithoutEntryWritesNothing) {
     };
     for (const Case& c : {Case{Category::Fruit, {62, 0, -3}}, Case{Category::Vegetable, {40, 0}}}) {
         const std::span<const LevelEntry> levels = zanthorel::categoryLevels(c.category);
-        ASSERT_EQ(static_cast<int>(levels.size()), c.unknown.front() - 1); // the first unknown is one past the last
+        ASSERT_EQ(static_cast<int>(levels.size()),
+                  c.unknown.front() - 1); // the first unknown is one past the last
         const LevelEntry& known = levels.back();
         LevelRecord record = freshRecord();
         ASSERT_TRUE(zanthorel::lookUpLevel(levels, known.number, record));

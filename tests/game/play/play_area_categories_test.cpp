@@ -235,9 +235,11 @@ TEST_F(PlayAreaTest, VegetablesArePlayedEasyAfterHardAndTheNextFruitIsHardAgain)
     ASSERT_NE(fruit, vegetable);
     EXPECT_FALSE(zanthorel::isEasy);
     const zanthorel::LevelResources& fruitNames = zanthorel::levelResources(Category::Fruit);
-    EXPECT_EQ(fruit->Whole_Fruit->getTexture()->getName(), zanthorel::resourceName(fruitNames.hardWholePicture, 1));
+    EXPECT_EQ(fruit->Whole_Fruit->getTexture()->getName(),
+              zanthorel::resourceName(fruitNames.hardWholePicture, 1));
     EXPECT_NE(fruit->Whole_Fruit->getColor(), kUntinted);
-    EXPECT_EQ(fruit->Fruit_Part[0]->getTexture()->getName(), zanthorel::resourceName(fruitNames.hardPartPicture, 1, 1));
+    EXPECT_EQ(fruit->Fruit_Part[0]->getTexture()->getName(),
+              zanthorel::resourceName(fruitNames.hardPartPicture, 1, 1));
     stepFor(1.55);
     EXPECT_EQ(fruit->Help_Button->getPosition(), ze::Vec2(-74, 842)) << "hard: no help button";
 }

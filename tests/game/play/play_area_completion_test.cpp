@@ -12,8 +12,8 @@
 #include "engine/text/label.h"
 #include "game/core/game_state.h"
 #include "game/play/hint_animation.h"
-#include "game/widgets/particle_setup.h"
 #include "game/play/play_area.h"
+#include "game/widgets/particle_setup.h"
 #include "skeleton/skeleton_node.h"
 
 #include <algorithm>
@@ -320,7 +320,8 @@ TEST_P(EyeBlinkHour, TheTrackStaysShortAndTheCharacterKeepsBlinking) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, EyeBlinkHour,
-                         ::testing::Values(BlinkCase{"fruit", false, 300}, BlinkCase{"every_time", true, 850}));
+                         ::testing::Values(BlinkCase{"fruit", false, 300},
+                                           BlinkCase{"every_time", true, 850}));
 
 } // namespace
 } // namespace game_test

@@ -173,7 +173,8 @@ TEST_F(PlayAreaTest, APickedPartIsDrawnOverEveryPartPlacedBefore) {
 
     const auto& children = play->getChildren();
     auto drawn = [&](const ze::Node* node) {
-        return std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == node; }) -
+        return std::find_if(children.begin(), children.end(),
+                            [&](const auto& c) { return c.get() == node; }) -
                children.begin();
     };
     EXPECT_GT(drawn(part), drawn(play->Fruit_Part[1]));
@@ -201,7 +202,7 @@ struct TwoFingerCase {
     int held;                 // Selected_Part at the end
     std::vector<bool> placed; // parts 1 and 2 (indices 0 and 1)
     bool wholeFruitShown;
-    int taps;              // "fruit tap.mp3" plays
+    int taps; // "fruit tap.mp3" plays
     bool part1FliesBack = false;
 };
 
@@ -218,12 +219,18 @@ protected:
     ze::Vec2 at(Spot spot) const {
         const PlayArea* play = screen();
         switch (spot) {
-        case Spot::Start0: return play->Part_Start_Position[0];
-        case Spot::Start1: return play->Part_Start_Position[1];
-        case Spot::Home0: return play->Part_Position[0] - ze::Vec2(0, 100);
-        case Spot::Home1: return play->Part_Position[1] - ze::Vec2(0, 100);
-        case Spot::Help: return {44, 714};
-        case Spot::Empty: return {980, 60};
+        case Spot::Start0:
+            return play->Part_Start_Position[0];
+        case Spot::Start1:
+            return play->Part_Start_Position[1];
+        case Spot::Home0:
+            return play->Part_Position[0] - ze::Vec2(0, 100);
+        case Spot::Home1:
+            return play->Part_Position[1] - ze::Vec2(0, 100);
+        case Spot::Help:
+            return {44, 714};
+        case Spot::Empty:
+            return {980, 60};
         }
         return {};
     }
@@ -237,10 +244,18 @@ TEST_P(TwoFingers, OnlyTheFingerHoldingAPartMovesOrDropsIt) {
     for (const FingerStep& step : c.steps) {
         const ze::Vec2 point = at(step.spot);
         switch (step.phase) {
-        case Phase::Down: fingerDown(point, step.finger); break;
-        case Phase::Move: fingerMove(point, step.finger); break;
-        case Phase::Up: fingerUp(point, step.finger); break;
-        case Phase::Cancel: fingerCancel(point, step.finger); break;
+        case Phase::Down:
+            fingerDown(point, step.finger);
+            break;
+        case Phase::Move:
+            fingerMove(point, step.finger);
+            break;
+        case Phase::Up:
+            fingerUp(point, step.finger);
+            break;
+        case Phase::Cancel:
+            fingerCancel(point, step.finger);
+            break;
         }
     }
     EXPECT_EQ(play->Selected_Part, c.held);
@@ -254,45 +269,69 @@ TEST_P(TwoFingers, OnlyTheFingerHoldingAPartMovesOrDropsIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Orders, TwoFingers,
-    ::testing::Values(
-        TwoFingerCase{"A picks, B taps elsewhere and lifts, A snaps",
-                      {{A, Phase::Down, Spot::Start0},
-                       {B, Phase::Down, Spot::Empty},
-                       {B, Phase::Up, Spot::Empty},
-                       {A, Phase::Move, Spot::Home0}},
-                      -1, {true, false}, false, 1},
-        TwoFingerCase{"A picks, B picks another part, A snaps, B drags",
-                      {{A, Phase::Down, Spot::Start0},
-                       {B, Phase::Down, Spot::Start1},
-                       {A, Phase::Move, Spot::Home0},
-                       {B, Phase::Move, Spot::Home1}},
-                      -1, {true, false}, false, 1},
-        TwoFingerCase{"A holds the help button, B picks a part and lifts",
-                      {{A, Phase::Down, Spot::Help}, {B, Phase::Down, Spot::Start1}, {B, Phase::Up, Spot::Start1}},
-                      PlayArea::kHelpHeld, {false, false}, true, 0},
-        TwoFingerCase{"A holds the help button, B taps, A lifts",
-                      {{A, Phase::Down, Spot::Help},
-                       {B, Phase::Down, Spot::Empty},
-                       {B, Phase::Up, Spot::Empty},
-                       {A, Phase::Up, Spot::Help}},
-                      -1, {false, false}, false, 0},
-        TwoFingerCase{"A picks, B's touch is cancelled",
-                      {{A, Phase::Down, Spot::Start0}, {B, Phase::Down, Spot::Empty}, {B, Phase::Cancel, Spot::Empty}},
-                      0, {false, false}, false, 1},
-        TwoFingerCase{"A picks, A's touch is cancelled while B is down",
-                      {{A, Phase::Down, Spot::Start0},
-                       {B, Phase::Down, Spot::Empty},
-                       {A, Phase::Cancel, Spot::Start0},
-                       {B, Phase::Up, Spot::Empty}},
-                      -1, {false, false}, false, 1, true},
-        TwoFingerCase{"A snaps and stays down, B picks, A lifts",
-                      {{A, Phase::Down, Spot::Start0},
-                       {A, Phase::Move, Spot::Home0},
-                       {B, Phase::Down, Spot::Start1},
-                       {A, Phase::Up, Spot::Home0}},
-                      1, {true, false}, false, 2}));
+INSTANTIATE_TEST_SUITE_P(Orders, TwoFingers,
+                         ::testing::Values(TwoFingerCase{"A picks, B taps elsewhere and lifts, A snaps",
+                                                         {{A, Phase::Down, Spot::Start0},
+                                                          {B, Phase::Down, Spot::Empty},
+                                                          {B, Phase::Up, Spot::Empty},
+                                                          {A, Phase::Move, Spot::Home0}},
+                                                         -1,
+                                                         {true, false},
+                                                         false,
+                                                         1},
+                                           TwoFingerCase{"A picks, B picks another part, A snaps, B drags",
+                                                         {{A, Phase::Down, Spot::Start0},
+                                                          {B, Phase::Down, Spot::Start1},
+                                                          {A, Phase::Move, Spot::Home0},
+                                                          {B, Phase::Move, Spot::Home1}},
+                                                         -1,
+                                                         {true, false},
+                                                         false,
+                                                         1},
+                                           TwoFingerCase{"A holds the help button, B picks a part and lifts",
+                                                         {{A, Phase::Down, Spot::Help},
+                                                          {B, Phase::Down, Spot::Start1},
+                                                          {B, Phase::Up, Spot::Start1}},
+                                                         PlayArea::kHelpHeld,
+                                                         {false, false},
+                                                         true,
+                                                         0},
+                                           TwoFingerCase{"A holds the help button, B taps, A lifts",
+                                                         {{A, Phase::Down, Spot::Help},
+                                                          {B, Phase::Down, Spot::Empty},
+                                                          {B, Phase::Up, Spot::Empty},
+                                                          {A, Phase::Up, Spot::Help}},
+                                                         -1,
+                                                         {false, false},
+                                                         false,
+                                                         0},
+                                           TwoFingerCase{"A picks, B's touch is cancelled",
+                                                         {{A, Phase::Down, Spot::Start0},
+                                                          {B, Phase::Down, Spot::Empty},
+                                                          {B, Phase::Cancel, Spot::Empty}},
+                                                         0,
+                                                         {false, false},
+                                                         false,
+                                                         1},
+                                           TwoFingerCase{"A picks, A's touch is cancelled while B is down",
+                                                         {{A, Phase::Down, Spot::Start0},
+                                                          {B, Phase::Down, Spot::Empty},
+                                                          {A, Phase::Cancel, Spot::Start0},
+                                                          {B, Phase::Up, Spot::Empty}},
+                                                         -1,
+                                                         {false, false},
+                                                         false,
+                                                         1,
+                                                         true},
+                                           TwoFingerCase{"A snaps and stays down, B picks, A lifts",
+                                                         {{A, Phase::Down, Spot::Start0},
+                                                          {A, Phase::Move, Spot::Home0},
+                                                          {B, Phase::Down, Spot::Start1},
+                                                          {A, Phase::Up, Spot::Home0}},
+                                                         1,
+                                                         {true, false},
+                                                         false,
+                                                         2}));
 
 TEST_F(PlayAreaTest, TappingAPartCutsTheHelpButtonClick) {
     PlayArea* play = open(1);

@@ -9,8 +9,8 @@
 #include "engine/render/texture.h"
 #include "game/core/game_state.h"
 #include "game/core/navigation.h"
-#include "game/widgets/particle_setup.h"
 #include "game/screens/level_category.h"
+#include "game/widgets/particle_setup.h"
 
 #include <algorithm>
 

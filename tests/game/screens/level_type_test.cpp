@@ -7,8 +7,8 @@
 #include "engine/input/menu.h"
 #include "engine/render/texture.h"
 #include "game/core/game_state.h"
-#include "game/widgets/particle_setup.h"
 #include "game/screens/level_type.h"
+#include "game/widgets/particle_setup.h"
 
 #include <cmath>
 

@@ -3,6 +3,7 @@
 // out, the button wave and the full-screen ad. Shared behaviour is tested over
 // both categories.
 
+#include "catalogue/level_buttons.h"
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -12,7 +13,6 @@
 #include "engine/input/menu_item.h"
 #include "game/core/game_state.h"
 #include "game/core/navigation.h"
-#include "catalogue/level_buttons.h"
 #include "game/selection/level_selection_screen.h"
 #include "game/selection/scroll_layer.h"
 #include "selection_fixture.h"

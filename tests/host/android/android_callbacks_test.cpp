@@ -33,9 +33,7 @@ protected:
         ze::shutdownEngine();
         fs::remove_all(writable_);
     }
-    std::size_t logsAbout(const std::string& text) const {
-        return test_support::linesAbout(logs_, text);
-    }
+    std::size_t logsAbout(const std::string& text) const { return test_support::linesAbout(logs_, text); }
 
     fs::path writable_;
     std::vector<std::string> logs_;

@@ -24,7 +24,8 @@ std::vector<int> stepsFor(const std::vector<double>& gaps) {
 
 int total(const std::vector<int>& steps) {
     int sum = 0;
-    for (int s : steps) sum += s;
+    for (int s : steps)
+        sum += s;
     return sum;
 }
 
