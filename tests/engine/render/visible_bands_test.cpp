@@ -2,6 +2,7 @@
 // visible parts reach: the bands hold every pixel that could take anything from the picture,
 // and the drawing gives the same pixels as the whole quad.
 #include "engine_fixture.h"
+#include "tests/support/gl_required.h"
 
 #include "engine/core/sprite.h"
 #include "engine/platform/file_utils.h"
@@ -126,7 +127,7 @@ protected:
 };
 
 TEST_F(VisibleBandsDrawing, TurnedPicturesDrawnInBandsGiveThePixelsOfTheirWholeQuads) {
-    if (!ze::director().renderer()->getBackendName().starts_with("opengl")) GTEST_SKIP() << "no OpenGL here";
+    SKIP_WITHOUT_OPENGL(ze::director().renderer()->getBackendName().starts_with("opengl"), "no OpenGL here");
     writeSolidPng(dir_, "backdrop.png", 1024, 768, {30, 90, 160, 255});
     layer_->addChild(ze::Sprite::create("backdrop.png"))->setPosition(512, 384);
     struct Pose {
