@@ -5,10 +5,9 @@
 #include "engine/core/application.h"
 
 #ifdef ZANTHOREL_HOST_HAS_GAME
+#include "game/core/platform_bridge.h"
 #include "game/flow/launch.h"
 #include "game/flow/screen_directory.h"
-#include "host/desktop_bridge.h"
-#include "host/paths.h"
 #endif
 
 namespace zanthorel::host {
@@ -27,21 +26,23 @@ LaunchOptions launchOptions(const CliOptions& options) {
 } // namespace
 #endif
 
-std::unique_ptr<ze::Application> createHostApplication(const CliOptions& options,
-                                                       std::function<void()> leaveGame) {
+std::unique_ptr<ze::Application> createHostApplication(const CliOptions& options, PlatformBridge& bridge) {
 #ifdef ZANTHOREL_HOST_HAS_GAME
     if (options.scene != kTestSceneName) {
-        // Lives as long as the process, so the game can never call a bridge that is gone.
-        static DesktopBridge bridge(picturesDir());
-        bridge.setLeaveGame(std::move(leaveGame));
         setPlatformBridge(&bridge);
         return createApplication(launchOptions(options));
     }
 #else
-    (void)options; // without the game there is only the test scene
-    (void)leaveGame;
+    (void)options; // without the game there is only the test scene, which calls no bridge
+    (void)bridge;
 #endif
     return createTestSceneApplication();
+}
+
+void releaseHostBridge() {
+#ifdef ZANTHOREL_HOST_HAS_GAME
+    setPlatformBridge(nullptr);
+#endif
 }
 
 std::vector<std::string> firstScreenPictures(const CliOptions& options) {

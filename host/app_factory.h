@@ -4,7 +4,6 @@
 
 #include "host/cli_options.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +12,17 @@ namespace ze {
 class Application;
 }
 
+namespace zanthorel {
+class PlatformBridge;
+}
+
 namespace zanthorel::host {
 
-// `leaveGame`, when given, is what the back key on the game's home screen does (a window host
-// ends the run); without it the key does nothing there.
-std::unique_ptr<ze::Application> createHostApplication(const CliOptions& options,
-                                                       std::function<void()> leaveGame = {});
+// The game calls `bridge` for what the platform does (ads, sharing, the back key on its home
+// screen); the host that hands it in keeps it alive until releaseHostBridge().
+std::unique_ptr<ze::Application> createHostApplication(const CliOptions& options, PlatformBridge& bridge);
+// Takes the bridge away from the game once its application is gone.
+void releaseHostBridge();
 // The pictures the first screen of that application names ahead, found before the engine
 // starts, for it to decode them while it starts; empty when the screen names none.
 std::vector<std::string> firstScreenPictures(const CliOptions& options);

@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <utility>
 
 namespace zanthorel::host {
@@ -27,8 +26,8 @@ constexpr double kTimeTolerance = 1e-6;
 
 } // namespace
 
-GameSession::GameSession(const CliOptions& options, Script script)
-    : options_(options), script_(std::move(script)), endTime_(options.until) {}
+GameSession::GameSession(const CliOptions& options, PlatformBridge& bridge, Script script)
+    : options_(options), bridge_(bridge), script_(std::move(script)), endTime_(options.until) {}
 
 GameSession::~GameSession() {
     close();
@@ -39,6 +38,7 @@ bool GameSession::close() {
         frameStats_.write(options_.frameStatsFile);
     if (app_ && kept_) storeKeptState(*kept_);
     app_.reset();
+    releaseHostBridge();
     if (engineStarted_) ze::shutdownEngine();
     engineStarted_ = false;
     ze::setTraceSink(nullptr);
@@ -68,9 +68,7 @@ bool GameSession::start(ze::EngineConfig config) {
     if (!options_.traceFile.empty() && !trace_.isOpen())
         ze::log("Trace: cannot write %s, running without a trace", options_.traceFile.c_str());
 
-    std::function<void()> leaveGame;
-    if (leaveOnHomeBack_) leaveGame = [this] { quit(); };
-    app_ = createHostApplication(options_, std::move(leaveGame));
+    app_ = createHostApplication(options_, bridge_);
     if (kept_) restoreKeptState(*kept_);
     if (!app_ || !app_->applicationDidFinishLaunching()) {
         ze::log("The application did not start");

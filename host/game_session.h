@@ -19,6 +19,10 @@ namespace ze {
 class Application;
 }
 
+namespace zanthorel {
+class PlatformBridge;
+}
+
 namespace zanthorel::host {
 
 // The script that --script names, parsed; an empty one without --script. None, with the reason
@@ -28,8 +32,9 @@ std::optional<Script> readScriptOption(const CliOptions& options);
 
 class GameSession {
 public:
-    // Replays `script` (from readScriptOption) over the run.
-    explicit GameSession(const CliOptions& options, Script script = {});
+    // Replays `script` (from readScriptOption) over the run. The game calls `bridge`, the host's
+    // own, from the launch until close(); the host keeps it alive that long.
+    GameSession(const CliOptions& options, PlatformBridge& bridge, Script script = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -59,9 +64,6 @@ public:
     // stored as they change (host/kept_state.h). Headless runs leave them out, so a run depends
     // on its command line alone. Call before start().
     void keepStateBetweenRuns(KeptState kept = KeptState::SoundSwitch) { kept_ = kept; }
-    // The window host: the back key on the home screen ends the run, as a phone's back key leaves
-    // an app from its first screen. Call before start().
-    void leaveOnHomeBackKey() { leaveOnHomeBack_ = true; }
 
     void pause(PauseReason reason);
     void resume(PauseReason reason);
@@ -78,6 +80,7 @@ private:
     void step(float dt);
 
     CliOptions options_;
+    PlatformBridge& bridge_;
     TraceFile trace_;
     std::unique_ptr<ze::Application> app_;
     bool engineStarted_ = false;
@@ -88,7 +91,6 @@ private:
     bool closed_ = false;
     std::optional<double> endTime_;
     std::optional<KeptState> kept_;
-    bool leaveOnHomeBack_ = false;
     Drawing drawing_ = Drawing::Window;
     FrameStats frameStats_;
 };

@@ -1,4 +1,6 @@
+#include "host/desktop_bridge.h"
 #include "host/game_session.h"
+#include "host/paths.h"
 #include "host/run_modes.h"
 
 #include "engine/core/engine.h"
@@ -29,7 +31,9 @@ bool quitRequested() {
 int runHeadless(const CliOptions& options) {
     std::optional<Script> script = readScriptOption(options);
     if (!script) return kExitUsage;
-    GameSession session(options, std::move(*script));
+    // The back key on the home screen does nothing here: the run goes on.
+    DesktopBridge bridge(picturesDir());
+    GameSession session(options, bridge, std::move(*script));
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::OffscreenGL;
     config.width = options.width;

@@ -1,6 +1,8 @@
+#include "host/desktop_bridge.h"
 #include "host/desktop_keys.h"
 #include "host/frame_lag.h"
 #include "host/game_session.h"
+#include "host/paths.h"
 #include "host/run_modes.h"
 #include "host/sdl_event_pump.h"
 
@@ -94,9 +96,12 @@ int runWindow(const CliOptions& options) {
     }
 
     {
-        GameSession session(options, std::move(*script));
+        DesktopBridge bridge(picturesDir());
+        GameSession session(options, bridge, std::move(*script));
         session.keepStateBetweenRuns();
-        session.leaveOnHomeBackKey();
+        // The back key on the home screen ends the run, as a phone's back key leaves an app
+        // from its first screen.
+        bridge.setLeaveGame([&session] { session.quit(); });
         ze::EngineConfig config;
         config.backend = ze::RenderBackend::Window;
         config.window = host.window;

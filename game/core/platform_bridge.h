@@ -1,6 +1,7 @@
 #pragma once
-// The few operations the game asks of the platform it runs on. Each host
-// (window, headless) implements them; the game calls them through demoClass.
+// The few operations the game asks of the platform it runs on. Each host (window and headless,
+// browser, Java) implements them and hands its bridge to its run; the game calls them through
+// demoClass.
 
 #include <string>
 

@@ -32,8 +32,8 @@ constexpr const char* kConsoleTrace = "/dev/stdout";
 
 struct BrowserRun {
     SDL_Window* window = nullptr;
+    BrowserBridge bridge; // before the session, which the game calls it through
     std::unique_ptr<GameSession> session;
-    BrowserBridge bridge;
     BrowserContentGate content;
     FrameClock clock;
     SettingsMirror settings;
@@ -93,7 +93,7 @@ int runBrowser(const CliOptions& given) {
     }
     // Levels whose files have not arrived yet wait for them.
     ze::setContentGate(&run.content);
-    run.session = std::make_unique<GameSession>(options);
+    run.session = std::make_unique<GameSession>(options, run.bridge);
     // The kept values are back before the first screen is built, which reads them.
     run.session->keepStateBetweenRuns(KeptState::SoundSwitchAndProgress);
     ze::EngineConfig config;
@@ -102,8 +102,6 @@ int runBrowser(const CliOptions& given) {
     if (!run.session->start(config)) return kExitFailed;
     // The trace already carries every log line to the console; once is enough.
     ze::setLogSink([](const std::string&) {});
-    // The launch installed the desktop's bridge; the page has its own.
-    setPlatformBridge(&run.bridge);
 
     // 0 frames per second: the browser's own display rate (requestAnimationFrame). Does not
     // return: main() ends here and the page keeps the game running.

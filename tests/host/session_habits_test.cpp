@@ -1,10 +1,12 @@
 // What the window host asks of a run beyond the headless one, driven headless through the same
 // session: the sound switch kept between runs, and the back key on the home screen leaving.
+#include "host/desktop_bridge.h"
 #include "host/game_session.h"
 #include "tests/support/test_folder.h"
 
 #include "engine/audio/audio_engine.h"
 #include "engine/core/director.h"
+#include "game/core/demo_class.h"
 #include "game/core/game_state.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +60,12 @@ protected:
         options.scene = scene;
         std::optional<Script> parsed = readScriptOption(options);
         ASSERT_TRUE(parsed);
-        session_ = std::make_unique<GameSession>(options, std::move(*parsed));
+        // A fresh bridge for each run, as each window run makes its own.
+        session_.reset();
+        bridge_ = std::make_unique<DesktopBridge>((dir_ / "Pictures").string());
+        session_ = std::make_unique<GameSession>(options, *bridge_, std::move(*parsed));
         if (habits & kKeepState) session_->keepStateBetweenRuns();
-        if (habits & kLeaveOnHomeBack) session_->leaveOnHomeBackKey();
+        if (habits & kLeaveOnHomeBack) bridge_->setLeaveGame([this] { session_->quit(); });
         session_->setDrawing(GameSession::Drawing::OnlyScreenshots);
         session_->setEndTime(kRunSeconds);
         ze::EngineConfig config;
@@ -81,6 +86,7 @@ protected:
     std::string storedSettings() const { return readFile(dir_ / "data" / "UserDefault.json"); }
 
     fs::path dir_;
+    std::unique_ptr<DesktopBridge> bridge_;
     std::unique_ptr<GameSession> session_;
 };
 
@@ -153,6 +159,19 @@ TEST_F(SessionHabits, TheBackKeyOnTheHomeScreenLeavesOnlyTheWindow) {
     start("1.0 back\n", kLeaveOnHomeBack, "Level_Type");
     EXPECT_GE(runUntil(kRunSeconds), kRunSeconds);
     EXPECT_NE(finish().find("scene MainScreen"), std::string::npos);
+}
+
+// The game calls the bridge its run was handed, and none once the run is closed: a host's
+// bridge may go with its run.
+TEST_F(SessionHabits, TheGameCallsTheBridgeOfItsRunUntilTheRunCloses) {
+    start("1.0 back\n", kNone);
+    int backKeys = 0;
+    bridge_->setLeaveGame([&backKeys] { ++backKeys; });
+    runUntil(2);
+    EXPECT_EQ(backKeys, 1);
+    finish();
+    zanthorel::demoClass::MainActivity_BackKey();
+    EXPECT_EQ(backKeys, 1);
 }
 
 } // namespace
