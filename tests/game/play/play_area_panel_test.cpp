@@ -12,6 +12,7 @@
 #include "game/core/navigation.h"
 #include "game/core/platform_bridge.h"
 #include "game/play/play_area.h"
+#include "game/play/settings_panel.h"
 #include "skeleton/skeleton_node.h"
 
 #include <filesystem>
@@ -82,22 +83,23 @@ TEST_F(PanelTest, ItemsStayHiddenAndDeadUntilTheGearOpensThePanel) {
     stepTo(0.1);
     tapAt(kMenuItem); // nothing there yet: the items lie disabled under the gear
     EXPECT_EQ(screen(), play);
-    EXPECT_FALSE(play->isSettingPanelOpen);
+    EXPECT_FALSE(play->Setting_Panel->isSettingPanelOpen);
 
     const double pressed = now();
     tapAt(kGear);
-    EXPECT_TRUE(play->isSettingPanelOpen);
+    EXPECT_TRUE(play->Setting_Panel->isSettingPanelOpen);
     EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{"other button.mp3"});
     stepFor(0.9);
-    EXPECT_FALSE(play->Menu_Button->isEnabled());
+    EXPECT_FALSE(play->Setting_Panel->Menu_Button->isEnabled());
     stepFor(0.15);
-    for (ze::MenuItemImage* item : {play->Menu_Button, play->Sound_Button, play->Share_Button}) {
+    for (ze::MenuItemImage* item : {play->Setting_Panel->Menu_Button, play->Setting_Panel->Sound_Button,
+                                    play->Setting_Panel->Share_Button}) {
         EXPECT_TRUE(item->isEnabled());
         EXPECT_FLOAT_EQ(item->getPositionX(), 199);
     }
-    EXPECT_FLOAT_EQ(play->Menu_Button->getPositionY(), 647);
-    EXPECT_FLOAT_EQ(play->Sound_Button->getPositionY(), 583);
-    EXPECT_FLOAT_EQ(play->Share_Button->getPositionY(), 519);
+    EXPECT_FLOAT_EQ(play->Setting_Panel->Menu_Button->getPositionY(), 647);
+    EXPECT_FLOAT_EQ(play->Setting_Panel->Sound_Button->getPositionY(), 583);
+    EXPECT_FLOAT_EQ(play->Setting_Panel->Share_Button->getPositionY(), 519);
 }
 
 TEST_F(PanelTest, ASecondGearPressWithinASecondSendsTheItemsBackDisabled) {
@@ -106,13 +108,14 @@ TEST_F(PanelTest, ASecondGearPressWithinASecondSendsTheItemsBackDisabled) {
     tapAt(kGear);
     stepFor(0.5);
     tapAt(kGear);
-    EXPECT_FALSE(play->isSettingPanelOpen);
+    EXPECT_FALSE(play->Setting_Panel->isSettingPanelOpen);
     stepFor(1.1);
-    for (ze::MenuItemImage* item : {play->Menu_Button, play->Sound_Button, play->Share_Button}) {
+    for (ze::MenuItemImage* item : {play->Setting_Panel->Menu_Button, play->Setting_Panel->Sound_Button,
+                                    play->Setting_Panel->Share_Button}) {
         EXPECT_FALSE(item->isEnabled());
         EXPECT_EQ(item->getPosition(), kFolded);
     }
-    EXPECT_FALSE(play->isScheduled("EnabledPanel"));
+    EXPECT_FALSE(play->Setting_Panel->isScheduled("EnabledPanel"));
 }
 
 TEST_F(PanelTest, ThePanelCannotBePressedWhileAPartIsDragged) {
@@ -121,19 +124,19 @@ TEST_F(PanelTest, ThePanelCannotBePressedWhileAPartIsDragged) {
     dragPart(0, {600, 600});
     EXPECT_FALSE(play->Setting_Panel->isVisible());
     tapAt(kGear); // a second finger
-    EXPECT_FALSE(play->isSettingPanelOpen);
+    EXPECT_FALSE(play->Setting_Panel->isSettingPanelOpen);
 }
 
 TEST_F(PanelTest, TheSoundSwitchChangesOnlyTheVolumesAndCarriesToTheNextScreen) {
     PlayArea* play = open(1);
-    EXPECT_EQ(pictureOf(play->Sound_Button), "Setting_sound.png");
+    EXPECT_EQ(pictureOf(play->Setting_Panel->Sound_Button), "Setting_sound.png");
     openPanel();
     const double pressed = now();
     tapAt(kSoundItem);
     EXPECT_EQ(zanthorel::music, 0);
     EXPECT_EQ(tracedSince("volume", pressed), (std::vector<std::string>{"music 0.0", "effects 0.0"}));
     EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{"other button.mp3"});
-    EXPECT_EQ(pictureOf(play->Sound_Button), "Setting_sound-off.png");
+    EXPECT_EQ(pictureOf(play->Setting_Panel->Sound_Button), "Setting_sound-off.png");
     EXPECT_TRUE(tracedSince("pause", 0).empty());
 
     ze::queueBackKey();
@@ -143,12 +146,12 @@ TEST_F(PanelTest, TheSoundSwitchChangesOnlyTheVolumesAndCarriesToTheNextScreen) 
     EXPECT_EQ(tracedSince("scene", pressed), (std::vector<std::string>{"Level_Selection", "PlayArea"}));
     PlayArea* next = screen();
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(pictureOf(next->Sound_Button), "Setting_sound-off.png");
+    EXPECT_EQ(pictureOf(next->Setting_Panel->Sound_Button), "Setting_sound-off.png");
 
     openPanel();
     tapAt(kSoundItem);
     EXPECT_EQ(zanthorel::music, 1);
-    EXPECT_EQ(pictureOf(next->Sound_Button), "Setting_sound.png");
+    EXPECT_EQ(pictureOf(next->Setting_Panel->Sound_Button), "Setting_sound.png");
 }
 
 TEST_F(PanelTest, ShareSavesTheScreenWithoutPanelAndHelpButtonAndHandsItOn) {
