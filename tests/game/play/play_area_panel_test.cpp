@@ -9,12 +9,14 @@
 #include "engine/input/menu_item.h"
 #include "engine/render/texture.h"
 #include "game/core/game_state.h"
+#include "game/core/layout.h"
 #include "game/core/navigation.h"
 #include "game/core/platform_bridge.h"
 #include "game/play/play_area.h"
 #include "game/play/settings_panel.h"
 #include "skeleton/skeleton_node.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <typeinfo>
 
@@ -177,6 +179,57 @@ TEST_F(PanelTest, ShareSavesTheScreenWithoutPanelAndHelpButtonAndHandsItOn) {
     EXPECT_EQ(picture.at(kShareItem), kBackgroundColour);
     EXPECT_EQ(picture.at({44, 714}), kBackgroundColour);
     EXPECT_NE(picture.at({512, 384}), kBackgroundColour); // the board is in the picture
+}
+
+// The width and height of the pixels of `colour` in a picture: 0 x 0 when there are none.
+ze::Size extentOf(const Picture& picture, ze::Color3B colour) {
+    const std::vector<std::uint8_t> bytes = picture.rgbaBytes();
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint8_t* pixel = &bytes[4 * (static_cast<size_t>(y) * picture.width() + x)];
+            if (pixel[0] != colour.r || pixel[1] != colour.g || pixel[2] != colour.b) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0};
+    return {static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+}
+
+// Tall phones squeeze the play layer horizontally; for the shared picture its height is squeezed
+// as well (the background stretched back to fill it), so the square shadow stays square, and both scales
+// are back when the picture has been taken.
+TEST_F(PanelTest, ShareOnATallPhoneKeepsTheBoardUndistortedAndRestoresTheScales) {
+    RecordingBridge bridge;
+    zanthorel::setPlatformBridge(&bridge);
+    launch({.scene = "PlayArea", .level = 1}, 568, 320);
+    PlayArea* play = screen();
+    ASSERT_TRUE(zanthorel::isIphone5);
+    stepFor(2.3);
+    // Where a button lies on the squeezed screen.
+    const auto onScreen = [&](const ze::MenuItemImage* item) {
+        return play->Setting_Panel->convertToWorldSpace(item->getPosition());
+    };
+    tapAt(onScreen(play->Setting_Panel->Setting_Button));
+    stepFor(1.05);
+    tapAt(onScreen(play->Setting_Panel->Share_Button));
+
+    ASSERT_EQ(bridge.calls.size(), 1u);
+    const Picture picture(writableDir_ + "/Image_Save.png");
+    const ze::Size shadow = extentOf(picture, kShadowColour);
+    EXPECT_GT(shadow.width, 200);
+    EXPECT_EQ(shadow.width, shadow.height);
+    for (const ze::Vec2 edge : {ze::Vec2{512, 1}, ze::Vec2{512, 766}}) // the background fills the height
+        EXPECT_EQ(picture.at(edge), kBackgroundColour);
+    EXPECT_EQ(extentOf(picture, kGearColour), ze::Size(0, 0));
+    EXPECT_FLOAT_EQ(play->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(play->getScaleY(), zanthorel::POSY());
+    EXPECT_FLOAT_EQ(play->Background->getScaleY(), zanthorel::POSY());
+    EXPECT_TRUE(play->Setting_Panel->isVisible());
+    EXPECT_TRUE(play->Help_Button->isVisible());
 }
 
 // The screen being left starts nothing during the 1.0 s fade: not the break
