@@ -5,15 +5,14 @@
 // One handler serves all four buttons and tells them apart by tag.
 //
 // The share renders the play layer without the panel and the help button;
-// on tall phones it undoes the layer's horizontal squeeze for that one
-// picture, so the panel is handed the board pieces it needs for that.
+// on tall phones it squeezes the layer's height to match its width for that
+// one picture. The play screen hands the panel the pieces it needs for that.
 
 #include "engine/audio/audio_engine.h"
 #include "engine/input/menu.h"
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
