@@ -13,6 +13,7 @@
 #include "game/core/layout.h"
 #include "game/core/navigation.h"
 #include "game/play/hint_animation.h"
+#include "game/play/settings_panel.h"
 #include "game/widgets/particle_setup.h"
 #include "skeleton/character_files.h"
 #include "skeleton/skeleton_node.h"
@@ -32,6 +33,7 @@ constexpr int kCharacterZ = 10;
 constexpr int kNameLabelZ = 20;
 constexpr int kHintZ = 40;
 constexpr int kParticlesZ = 50;
+constexpr int kSettingPanelZ = 110;
 
 constexpr std::array<ze::Color3B, 5> kPartColors{{
     {90, 181, 192},
@@ -144,9 +146,16 @@ std::vector<std::string> PlayArea::pictures(const PlayAreaStyle& style, int leve
             skel::atlasPagePictures(resourceName(kCharacterAtlas, entry->animation));
         files.insert(files.end(), pages.begin(), pages.end());
     }
-    const std::vector<std::string> panel = settingPanelPictures();
+    const std::vector<std::string> panel = SettingsPanel::pictures();
     files.insert(files.end(), panel.begin(), panel.end());
     return files;
+}
+
+void PlayArea::create_SettingPanel() {
+    Setting_Panel = addChild(std::make_unique<SettingsPanel>(SettingsPanel::Board{
+                                 *this, *Background, *Help_Button, Effect_Id,
+                                 [this] { leaveForLevelSelection(ze::Transition::ProgressInOut, 0.3f); }}),
+                             kSettingPanelZ);
 }
 
 ze::Sprite* PlayArea::addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder) {

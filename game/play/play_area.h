@@ -23,9 +23,6 @@
 
 namespace ze {
 class Label;
-class Menu;
-class MenuItem;
-class MenuItemImage;
 class Scene;
 class Sprite;
 } // namespace ze
@@ -38,6 +35,7 @@ namespace zanthorel {
 
 class HintAnimation;
 class ParticleSetup;
+class SettingsPanel;
 
 class PlayArea : public ze::Layer, public LevelRecord {
 public:
@@ -69,14 +67,8 @@ public:
     void EyeBlink();
     void displayHint();
 
-    // ---- Settings panel
+    // ---- Settings panel: builds Setting_Panel and adds it over everything else
     void create_SettingPanel();
-    void ActionOnSettingPanel(ze::MenuItem* item);
-    void OpenSettingPanel();
-    void HideSettingPanel();
-    void ShowSettingPanel();
-    void EnabledPanel();
-    void DisabledPanel();
 
     // ---- Input
     void onTouchesBegan(const ze::TouchSet& touches) override;
@@ -112,12 +104,7 @@ public:
     ze::Vec2 Touch_Point;
 
     // ---- Settings panel
-    ze::MenuItemImage* Setting_Button = nullptr;
-    ze::MenuItemImage* Menu_Button = nullptr;
-    ze::MenuItemImage* Sound_Button = nullptr;
-    ze::MenuItemImage* Share_Button = nullptr;
-    ze::Menu* Setting_Panel = nullptr;
-    bool isSettingPanelOpen = false;
+    SettingsPanel* Setting_Panel = nullptr;
 
     static constexpr int kHelpHeld = 50;
 
@@ -126,8 +113,6 @@ protected:
 
 private:
     void build();
-    // The settings panel's pictures, in the order create_SettingPanel asks for them.
-    static std::vector<std::string> settingPanelPictures();
     // A board picture: scaled by the layout units, at `position`, with `zOrder`.
     ze::Sprite* addBoardSprite(const std::string& file, ze::Vec2 position, int zOrder);
     // The touch of the set a handler acts on: while something is held only the
@@ -139,12 +124,7 @@ private:
     void tapCharacter();
     void resetCharacterPose();
     void holdAboveFinger(ze::Sprite* part);
-    void foldOut(bool withClick, bool eased, float enableAfter);
-    void foldIn();
-    void toggleSound();
-    void shareScreen();
     void leaveForLevelSelection(ze::Transition transition, float seconds);
-    std::array<ze::MenuItemImage*, 3> foldingItems() const;
 
     const PlayAreaStyle& style_;
     // The variant this screen plays: the child's choice, unless the style always plays easy.

@@ -15,6 +15,7 @@
 #include "game/core/layout.h"
 #include "game/play/hint_animation.h"
 #include "game/play/play_area.h"
+#include "game/play/settings_panel.h"
 #include "game/widgets/particle_setup.h"
 #include "skeleton/skeleton_node.h"
 
@@ -123,9 +124,9 @@ void PlayArea::tapCharacter() {
     Hint->HideHint();
     PlayFruitsName();
     if (isNamePanelShown) return;
-    OpenSettingPanel();
+    Setting_Panel->OpenSettingPanel();
     const float M = MeanUnit();
-    Menu_Button->runAction(
+    Setting_Panel->Menu_Button->runAction(
         ze::repeatForever(ze::sequence(ze::scaleTo(0.3f, 1.2f * M), ze::scaleTo(0.3f, M))));
     isNamePanelShown = true;
 }

@@ -14,6 +14,7 @@
 #include "game/core/layout.h"
 #include "game/effects/effects.h"
 #include "game/play/play_area.h"
+#include "game/play/settings_panel.h"
 #include "game/widgets/particle_setup.h"
 #include "skeleton/skeleton_node.h"
 
@@ -85,7 +86,7 @@ void PlayArea::pickPart(int index) {
     Pick_Position = part->getPosition();
     bringToFront(part, kHeldZ);
     holdAboveFinger(part);
-    HideSettingPanel();
+    Setting_Panel->HideSettingPanel();
 }
 
 // The part rides above the finger, but never further than the screen's edges: near the top a
@@ -138,7 +139,7 @@ void PlayArea::snapPart(int index) {
     part->runAction(ze::spawn(ze::rotateBy(0.2f, 720 - part->getRotation()), ze::moveTo(0.2f, home)));
     Particles->ResetParticle(false, home, 0.3f);
     ApprisiasionSound();
-    ShowSettingPanel();
+    Setting_Panel->ShowSettingPanel();
     Selected_Part = -1;
     checkLevelComplete();
 }
@@ -151,7 +152,7 @@ void PlayArea::onTouchesEnded(const ze::TouchSet& touches) {
         Whole_Fruit->setVisible(false);
         Selected_Part = -1;
     } else if (Selected_Part != -1) {
-        ShowSettingPanel();
+        Setting_Panel->ShowSettingPanel();
         Fruit_Part[Selected_Part]->runAction(ze::easeBackInOut(ze::moveTo(0.3f, Pick_Position)));
         Selected_Part = -1;
     }

@@ -72,7 +72,7 @@ void writeLevel(const fs::path& dir, zanthorel::Category category, int number) {
     const zanthorel::LevelResources& names = zanthorel::levelResources(category);
     const int side = static_cast<int>(kPartSide);
     for (const char* pattern : {names.wholePicture, names.hardWholePicture, names.wholeShadow}) {
-        if (pattern) writePicture(dir / zanthorel::resourceName(pattern, number), 300, 300, {200, 60, 60});
+        if (pattern) writePicture(dir / zanthorel::resourceName(pattern, number), 300, 300, kShadowColour);
     }
     for (int part = 1; part <= level.parts; ++part) {
         for (const char* pattern : {names.partPicture, names.hardPartPicture, names.partShadow}) {

@@ -48,6 +48,7 @@ inline constexpr float kCharacterSide = 200; // the character's only attachment,
 inline constexpr ze::Color3B kBackgroundColour{40, 80, 160};
 inline constexpr ze::Color3B kHelpButtonColour{250, 200, 0};
 inline constexpr ze::Color3B kGearColour{255, 0, 255};
+inline constexpr ze::Color3B kShadowColour{200, 60, 60}; // the whole fruit and its shadow
 
 // One finger in design coordinates (y up), as the running screen sees it; each
 // is dispatched with the next frame, which these run. Several fingers may be

@@ -19,6 +19,7 @@
 #include "game/core/game_state.h"
 #include "game/core/navigation.h"
 #include "game/play/play_area.h"
+#include "game/play/settings_panel.h"
 #include "skeleton/skeleton_node.h"
 
 #include <algorithm>
@@ -195,10 +196,10 @@ TEST_P(EachCategory, TheMenuButtonLeavesForItsLevelSelection) {
     stepFor(3.2);
     tapAt(play->Fruit_Animation->getPosition() + ze::Vec2(0, 100)); // folds the panel out
     stepFor(0.6);
-    ASSERT_TRUE(play->Menu_Button->isEnabled());
+    ASSERT_TRUE(play->Setting_Panel->Menu_Button->isEnabled());
 
     const double pressed = now();
-    tapAt(play->Setting_Panel->getPosition() + play->Menu_Button->getPosition());
+    tapAt(play->Setting_Panel->getPosition() + play->Setting_Panel->Menu_Button->getPosition());
     EXPECT_EQ(tracedSince("stopall", pressed).size(), 1u);
     stepFor(0.35);
     EXPECT_NE(screen(), play);

@@ -13,6 +13,7 @@
 #include "game/core/game_state.h"
 #include "game/play/hint_animation.h"
 #include "game/play/play_area.h"
+#include "game/play/settings_panel.h"
 #include "game/widgets/particle_setup.h"
 #include "skeleton/skeleton_node.h"
 
@@ -179,15 +180,15 @@ TEST_F(PlayAreaTest, TappingTheCharacterSpeaksTheNameOnceAndOpensThePanelOnce) {
     EXPECT_EQ(soundsSince(first), (std::vector<std::string>{"other button.mp3", "Fruits_English_1.mp3"}));
     EXPECT_EQ(play->Hint->Hint_Hand->getOpacity(), 0);
     EXPECT_TRUE(play->isNamePanelShown);
-    EXPECT_TRUE(play->isSettingPanelOpen);
-    EXPECT_GT(play->Menu_Button->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(play->Setting_Panel->isSettingPanelOpen);
+    EXPECT_GT(play->Setting_Panel->Menu_Button->numberOfRunningActions(), 0u);
 
     stepFor(0.6);
-    EXPECT_TRUE(play->Menu_Button->isEnabled());
+    EXPECT_TRUE(play->Setting_Panel->Menu_Button->isEnabled());
     const double second = now();
     tapAt(character); // within 1.5 s: the gate is still closed
     EXPECT_TRUE(soundsSince(second).empty());
-    EXPECT_TRUE(play->Menu_Button->isEnabled());
+    EXPECT_TRUE(play->Setting_Panel->Menu_Button->isEnabled());
 }
 
 // The character answers only once it shows: a tap where it is about to
@@ -203,7 +204,7 @@ TEST_F(PlayAreaTest, ATapBeforeTheCharacterShowsDoesNothing) {
     tapAt(character);
     EXPECT_EQ(soundsSince(early), std::vector<std::string>{});
     EXPECT_FALSE(play->isNamePanelShown);
-    EXPECT_FALSE(play->isSettingPanelOpen);
+    EXPECT_FALSE(play->Setting_Panel->isSettingPanelOpen);
 
     stepTo(snap - buildTime_ + 3.2); // name spoken at 1.5 s, gate open again at 3.0 s
     EXPECT_NEAR(soundTime("Fruits_English_1.mp3") - snap, 1.5, 0.03);
@@ -215,7 +216,7 @@ TEST_F(PlayAreaTest, ATapBeforeTheCharacterShowsDoesNothing) {
     EXPECT_EQ(play->Hint->Hint_Hand->numberOfRunningActions(), 0u);
     EXPECT_EQ(play->Hint->Hint_Hand->getOpacity(), 0);
     EXPECT_TRUE(play->isNamePanelShown);
-    EXPECT_TRUE(play->isSettingPanelOpen);
+    EXPECT_TRUE(play->Setting_Panel->isSettingPanelOpen);
 }
 
 // A tap on the character after it shows but before the hint starts: the hint
@@ -227,7 +228,7 @@ TEST_F(PlayAreaTest, ATapBeforeTheHintStartsKeepsTheHintAway) {
     stepTo(snap - buildTime_ + 1.2);
     ASSERT_TRUE(play->Fruit_Animation->isVisible());
     tapAt(play->Fruit_Animation->getPosition() + ze::Vec2(0, 100));
-    EXPECT_TRUE(play->isSettingPanelOpen);
+    EXPECT_TRUE(play->Setting_Panel->isSettingPanelOpen);
     stepTo(snap - buildTime_ + 4.0);
     EXPECT_EQ(play->Hint->Hint_Hand->numberOfRunningActions(), 0u);
     EXPECT_EQ(play->Hint->Hint_Hand->getOpacity(), 0);

@@ -6,6 +6,7 @@
 #include "engine/input/menu.h"
 #include "game/core/game_state.h"
 #include "game/play/play_area.h"
+#include "game/play/settings_panel.h"
 
 #include <algorithm>
 

@@ -9,11 +9,14 @@
 #include "engine/input/menu_item.h"
 #include "engine/render/texture.h"
 #include "game/core/game_state.h"
+#include "game/core/layout.h"
 #include "game/core/navigation.h"
 #include "game/core/platform_bridge.h"
 #include "game/play/play_area.h"
+#include "game/play/settings_panel.h"
 #include "skeleton/skeleton_node.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <typeinfo>
 
@@ -82,22 +85,23 @@ TEST_F(PanelTest, ItemsStayHiddenAndDeadUntilTheGearOpensThePanel) {
     stepTo(0.1);
     tapAt(kMenuItem); // nothing there yet: the items lie disabled under the gear
     EXPECT_EQ(screen(), play);
-    EXPECT_FALSE(play->isSettingPanelOpen);
+    EXPECT_FALSE(play->Setting_Panel->isSettingPanelOpen);
 
     const double pressed = now();
     tapAt(kGear);
-    EXPECT_TRUE(play->isSettingPanelOpen);
+    EXPECT_TRUE(play->Setting_Panel->isSettingPanelOpen);
     EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{"other button.mp3"});
     stepFor(0.9);
-    EXPECT_FALSE(play->Menu_Button->isEnabled());
+    EXPECT_FALSE(play->Setting_Panel->Menu_Button->isEnabled());
     stepFor(0.15);
-    for (ze::MenuItemImage* item : {play->Menu_Button, play->Sound_Button, play->Share_Button}) {
+    for (ze::MenuItemImage* item : {play->Setting_Panel->Menu_Button, play->Setting_Panel->Sound_Button,
+                                    play->Setting_Panel->Share_Button}) {
         EXPECT_TRUE(item->isEnabled());
         EXPECT_FLOAT_EQ(item->getPositionX(), 199);
     }
-    EXPECT_FLOAT_EQ(play->Menu_Button->getPositionY(), 647);
-    EXPECT_FLOAT_EQ(play->Sound_Button->getPositionY(), 583);
-    EXPECT_FLOAT_EQ(play->Share_Button->getPositionY(), 519);
+    EXPECT_FLOAT_EQ(play->Setting_Panel->Menu_Button->getPositionY(), 647);
+    EXPECT_FLOAT_EQ(play->Setting_Panel->Sound_Button->getPositionY(), 583);
+    EXPECT_FLOAT_EQ(play->Setting_Panel->Share_Button->getPositionY(), 519);
 }
 
 TEST_F(PanelTest, ASecondGearPressWithinASecondSendsTheItemsBackDisabled) {
@@ -106,13 +110,14 @@ TEST_F(PanelTest, ASecondGearPressWithinASecondSendsTheItemsBackDisabled) {
     tapAt(kGear);
     stepFor(0.5);
     tapAt(kGear);
-    EXPECT_FALSE(play->isSettingPanelOpen);
+    EXPECT_FALSE(play->Setting_Panel->isSettingPanelOpen);
     stepFor(1.1);
-    for (ze::MenuItemImage* item : {play->Menu_Button, play->Sound_Button, play->Share_Button}) {
+    for (ze::MenuItemImage* item : {play->Setting_Panel->Menu_Button, play->Setting_Panel->Sound_Button,
+                                    play->Setting_Panel->Share_Button}) {
         EXPECT_FALSE(item->isEnabled());
         EXPECT_EQ(item->getPosition(), kFolded);
     }
-    EXPECT_FALSE(play->isScheduled("EnabledPanel"));
+    EXPECT_FALSE(play->Setting_Panel->isScheduled("EnabledPanel"));
 }
 
 TEST_F(PanelTest, ThePanelCannotBePressedWhileAPartIsDragged) {
@@ -121,19 +126,19 @@ TEST_F(PanelTest, ThePanelCannotBePressedWhileAPartIsDragged) {
     dragPart(0, {600, 600});
     EXPECT_FALSE(play->Setting_Panel->isVisible());
     tapAt(kGear); // a second finger
-    EXPECT_FALSE(play->isSettingPanelOpen);
+    EXPECT_FALSE(play->Setting_Panel->isSettingPanelOpen);
 }
 
 TEST_F(PanelTest, TheSoundSwitchChangesOnlyTheVolumesAndCarriesToTheNextScreen) {
     PlayArea* play = open(1);
-    EXPECT_EQ(pictureOf(play->Sound_Button), "Setting_sound.png");
+    EXPECT_EQ(pictureOf(play->Setting_Panel->Sound_Button), "Setting_sound.png");
     openPanel();
     const double pressed = now();
     tapAt(kSoundItem);
     EXPECT_EQ(zanthorel::music, 0);
     EXPECT_EQ(tracedSince("volume", pressed), (std::vector<std::string>{"music 0.0", "effects 0.0"}));
     EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{"other button.mp3"});
-    EXPECT_EQ(pictureOf(play->Sound_Button), "Setting_sound-off.png");
+    EXPECT_EQ(pictureOf(play->Setting_Panel->Sound_Button), "Setting_sound-off.png");
     EXPECT_TRUE(tracedSince("pause", 0).empty());
 
     ze::queueBackKey();
@@ -143,12 +148,12 @@ TEST_F(PanelTest, TheSoundSwitchChangesOnlyTheVolumesAndCarriesToTheNextScreen) 
     EXPECT_EQ(tracedSince("scene", pressed), (std::vector<std::string>{"Level_Selection", "PlayArea"}));
     PlayArea* next = screen();
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(pictureOf(next->Sound_Button), "Setting_sound-off.png");
+    EXPECT_EQ(pictureOf(next->Setting_Panel->Sound_Button), "Setting_sound-off.png");
 
     openPanel();
     tapAt(kSoundItem);
     EXPECT_EQ(zanthorel::music, 1);
-    EXPECT_EQ(pictureOf(next->Sound_Button), "Setting_sound.png");
+    EXPECT_EQ(pictureOf(next->Setting_Panel->Sound_Button), "Setting_sound.png");
 }
 
 TEST_F(PanelTest, ShareSavesTheScreenWithoutPanelAndHelpButtonAndHandsItOn) {
@@ -174,6 +179,57 @@ TEST_F(PanelTest, ShareSavesTheScreenWithoutPanelAndHelpButtonAndHandsItOn) {
     EXPECT_EQ(picture.at(kShareItem), kBackgroundColour);
     EXPECT_EQ(picture.at({44, 714}), kBackgroundColour);
     EXPECT_NE(picture.at({512, 384}), kBackgroundColour); // the board is in the picture
+}
+
+// The width and height of the pixels of `colour` in a picture: 0 x 0 when there are none.
+ze::Size extentOf(const Picture& picture, ze::Color3B colour) {
+    const std::vector<std::uint8_t> bytes = picture.rgbaBytes();
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint8_t* pixel = &bytes[4 * (static_cast<size_t>(y) * picture.width() + x)];
+            if (pixel[0] != colour.r || pixel[1] != colour.g || pixel[2] != colour.b) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0};
+    return {static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+}
+
+// Tall phones squeeze the play layer horizontally; for the shared picture its height is squeezed
+// as well (the background stretched back to fill it), so the square shadow stays square, and both scales
+// are back when the picture has been taken.
+TEST_F(PanelTest, ShareOnATallPhoneKeepsTheBoardUndistortedAndRestoresTheScales) {
+    RecordingBridge bridge;
+    zanthorel::setPlatformBridge(&bridge);
+    launch({.scene = "PlayArea", .level = 1}, 568, 320);
+    PlayArea* play = screen();
+    ASSERT_TRUE(zanthorel::isIphone5);
+    stepFor(2.3);
+    // Where a button lies on the squeezed screen.
+    const auto onScreen = [&](const ze::MenuItemImage* item) {
+        return play->Setting_Panel->convertToWorldSpace(item->getPosition());
+    };
+    tapAt(onScreen(play->Setting_Panel->Setting_Button));
+    stepFor(1.05);
+    tapAt(onScreen(play->Setting_Panel->Share_Button));
+
+    ASSERT_EQ(bridge.calls.size(), 1u);
+    const Picture picture(writableDir_ + "/Image_Save.png");
+    const ze::Size shadow = extentOf(picture, kShadowColour);
+    EXPECT_GT(shadow.width, 200);
+    EXPECT_EQ(shadow.width, shadow.height);
+    for (const ze::Vec2 edge : {ze::Vec2{512, 1}, ze::Vec2{512, 766}}) // the background fills the height
+        EXPECT_EQ(picture.at(edge), kBackgroundColour);
+    EXPECT_EQ(extentOf(picture, kGearColour), ze::Size(0, 0));
+    EXPECT_FLOAT_EQ(play->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(play->getScaleY(), zanthorel::POSY());
+    EXPECT_FLOAT_EQ(play->Background->getScaleY(), zanthorel::POSY());
+    EXPECT_TRUE(play->Setting_Panel->isVisible());
+    EXPECT_TRUE(play->Help_Button->isVisible());
 }
 
 // The screen being left starts nothing during the 1.0 s fade: not the break

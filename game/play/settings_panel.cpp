@@ -1,17 +1,14 @@
-// The fold-out panel in the upper right corner: a gear that slides out the
-// menu, sound and share buttons below it. One handler serves all four
-// buttons and tells them apart by tag.
+#include "game/play/settings_panel.h"
+
 #include "catalogue/design_area.h"
 #include "engine/actions/actions.h"
 #include "engine/core/sprite.h"
-#include "engine/input/menu.h"
 #include "engine/input/menu_item.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture_cache.h"
 #include "game/core/demo_class.h"
 #include "game/core/game_state.h"
 #include "game/core/layout.h"
-#include "game/play/play_area.h"
 
 namespace zanthorel {
 
@@ -21,11 +18,11 @@ constexpr int kGearTag = 1000;
 constexpr int kMenuTag = 1001;
 constexpr int kSoundTag = 1002;
 constexpr int kShareTag = 1003;
-constexpr int kPanelZ = 110;
 constexpr const char* kMenuPicture = "Setting_menu.png";
 constexpr const char* kSoundPicture = "Setting_sound.png";
 constexpr const char* kSharePicture = "Setting_share.png";
 constexpr const char* kGearPicture = "Setting_setting.png";
+constexpr const char* kClickSound = "other button.mp3";
 
 const char* soundPicture() {
     return music == 1 ? kSoundPicture : "Setting_sound-off.png";
@@ -36,50 +33,43 @@ void setPictures(ze::MenuItemImage* item, const char* picture) {
     item->setSelectedImage(picture);
 }
 
+// Where the three items lie hidden under the gear.
+ze::Vec2 underTheGear() {
+    return layoutPoint(199, 711);
+}
+
 } // namespace
 
-std::vector<std::string> PlayArea::settingPanelPictures() {
+std::vector<std::string> SettingsPanel::pictures() {
     return {kMenuPicture, kSoundPicture, kSharePicture, kGearPicture};
 }
 
-void PlayArea::create_SettingPanel() {
+SettingsPanel::SettingsPanel(Board board) : board_(std::move(board)) {
     const float M = MeanUnit();
-    auto makeItem = [&](const char* picture, int tag) {
+    const auto addItem = [&](const char* picture, int tag) {
         auto item = ze::MenuItemImage::create(picture, picture,
                                               [this](ze::MenuItem* sender) { ActionOnSettingPanel(sender); });
         item->setScale(M);
         item->setTag(tag);
-        item->setPosition(layoutPoint(199, 711));
-        return item;
+        item->setPosition(underTheGear());
+        return addChild(std::move(item));
     };
-    auto menu = makeItem(kMenuPicture, kMenuTag);
-    auto sound = makeItem(kSoundPicture, kSoundTag);
-    auto share = makeItem(kSharePicture, kShareTag);
-    auto gear = makeItem(kGearPicture, kGearTag);
-    Menu_Button = menu.get();
-    Sound_Button = sound.get();
-    Share_Button = share.get();
-    Setting_Button = gear.get();
-
-    std::vector<std::unique_ptr<ze::MenuItem>> items;
-    items.push_back(std::move(menu));
-    items.push_back(std::move(sound));
-    items.push_back(std::move(share));
-    items.push_back(std::move(gear)); // last, so the gear is drawn over the folded items
-    auto panel = ze::Menu::create(std::move(items));
-    panel->setPosition(isIphone5 ? layoutPoint(900, -10) : layoutPoint(760, -10));
-    Setting_Panel = addChild(std::move(panel), kPanelZ);
+    Menu_Button = addItem(kMenuPicture, kMenuTag);
+    Sound_Button = addItem(kSoundPicture, kSoundTag);
+    Share_Button = addItem(kSharePicture, kShareTag);
+    Setting_Button = addItem(kGearPicture, kGearTag); // last, so the gear is drawn over the folded items
+    setPosition(isIphone5 ? layoutPoint(900, -10) : layoutPoint(760, -10));
 
     setPictures(Sound_Button, soundPicture());
     DisabledPanel();
     isSettingPanelOpen = false;
 }
 
-std::array<ze::MenuItemImage*, 3> PlayArea::foldingItems() const {
+std::array<ze::MenuItemImage*, 3> SettingsPanel::foldingItems() const {
     return {Menu_Button, Sound_Button, Share_Button};
 }
 
-void PlayArea::ActionOnSettingPanel(ze::MenuItem* item) {
+void SettingsPanel::ActionOnSettingPanel(ze::MenuItem* item) {
     switch (item->getTag()) {
     case kGearTag:
         if (isSettingPanelOpen) {
@@ -90,8 +80,8 @@ void PlayArea::ActionOnSettingPanel(ze::MenuItem* item) {
         break;
     case kMenuTag:
         ze::audio().stopAllEffects();
-        ze::audio().playEffect("other button.mp3");
-        leaveForLevelSelection(ze::Transition::ProgressInOut, 0.3f);
+        ze::audio().playEffect(kClickSound);
+        board_.leaveForLevelSelection();
         break;
     case kSoundTag:
         toggleSound();
@@ -104,13 +94,15 @@ void PlayArea::ActionOnSettingPanel(ze::MenuItem* item) {
     }
 }
 
+void SettingsPanel::playClick() {
+    ze::audio().stopEffect(board_.effectId);
+    board_.effectId = ze::audio().playEffect(kClickSound);
+}
+
 // Slides the three items out below the gear, one under another; they become
 // pressable after `enableAfter` seconds.
-void PlayArea::foldOut(bool withClick, bool eased, float enableAfter) {
-    if (withClick) {
-        ze::audio().stopEffect(Effect_Id);
-        Effect_Id = ze::audio().playEffect("other button.mp3");
-    }
+void SettingsPanel::foldOut(bool withClick, bool eased, float enableAfter) {
+    if (withClick) playClick();
     isSettingPanelOpen = true;
     DisabledPanel();
     unschedule("EnabledPanel");
@@ -131,46 +123,44 @@ void PlayArea::foldOut(bool withClick, bool eased, float enableAfter) {
     }
 }
 
-void PlayArea::foldIn() {
+void SettingsPanel::foldIn() {
     unschedule("EnabledPanel");
-    ze::audio().stopEffect(Effect_Id);
-    Effect_Id = ze::audio().playEffect("other button.mp3");
+    playClick();
     isSettingPanelOpen = false;
     const float M = MeanUnit();
     for (ze::MenuItemImage* item : foldingItems()) {
         item->stopAllActions();
         item->setScale(M);
         item->setEnabled(false);
-        item->runAction(ze::moveTo(1.0f, layoutPoint(199, 711)));
+        item->runAction(ze::moveTo(1.0f, underTheGear()));
     }
 }
 
-void PlayArea::OpenSettingPanel() {
+void SettingsPanel::OpenSettingPanel() {
     foldOut(false, false, 0.5f);
 }
 
-void PlayArea::HideSettingPanel() {
-    Setting_Panel->setVisible(false);
+void SettingsPanel::HideSettingPanel() {
+    setVisible(false);
 }
 
-void PlayArea::ShowSettingPanel() {
-    Setting_Panel->setVisible(true);
+void SettingsPanel::ShowSettingPanel() {
+    setVisible(true);
 }
 
-void PlayArea::EnabledPanel() {
+void SettingsPanel::EnabledPanel() {
     for (ze::MenuItemImage* item : foldingItems())
         item->setEnabled(true);
 }
 
-void PlayArea::DisabledPanel() {
+void SettingsPanel::DisabledPanel() {
     for (ze::MenuItemImage* item : foldingItems())
         item->setEnabled(false);
 }
 
 // The music keeps playing; only the volumes change, and nothing is stored.
-void PlayArea::toggleSound() {
-    ze::audio().stopEffect(Effect_Id);
-    Effect_Id = ze::audio().playEffect("other button.mp3");
+void SettingsPanel::toggleSound() {
+    playClick();
     switchMusic();
     const float volume = music == 1 ? 1.0f : 0.0f;
     ze::audio().setBackgroundMusicVolume(volume);
@@ -178,28 +168,29 @@ void PlayArea::toggleSound() {
     setPictures(Sound_Button, soundPicture());
 }
 
-// Saves a picture of the play screen without the panel and the help button
-// (both hidden for the one render, within one frame) and hands it on.
-void PlayArea::shareScreen() {
-    ze::audio().stopEffect(Effect_Id);
-    Effect_Id = ze::audio().playEffect("other button.mp3");
+// Saves a picture of the play layer without the panel and the help button
+// (both hidden for the one render, within one frame) and hands it on. Tall
+// phones squeeze the layer horizontally; its height is squeezed to match for
+// the picture, so that it is not distorted.
+void SettingsPanel::shareScreen() {
+    playClick();
     ze::textureCache().removeAllTextures();
 
     auto target = ze::RenderTexture::create(static_cast<int>(kDesignWidth * POSX()),
                                             static_cast<int>(kDesignHeight * POSY()));
     HideSettingPanel();
-    Help_Button->setVisible(false);
+    board_.helpButton.setVisible(false);
     if (isIphone5) {
-        setScaleY(0.8f * POSY());
-        Background->setScaleY(1.25f * POSY());
+        board_.layer.setScaleY(0.8f * POSY());
+        board_.background.setScaleY(1.25f * POSY());
     }
-    if (target) target->render(*this);
+    if (target) target->render(board_.layer);
     if (isIphone5) {
-        setScaleY(POSY());
-        Background->setScaleY(POSY());
+        board_.layer.setScaleY(POSY());
+        board_.background.setScaleY(POSY());
     }
     ShowSettingPanel();
-    Help_Button->setVisible(true);
+    board_.helpButton.setVisible(true);
     // Never hand on a picture that was not written (it would be an old one).
     if (target && target->saveToFile(kShareImageFile)) demoClass::Open_Share_Sheet();
 }
