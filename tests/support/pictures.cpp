@@ -16,4 +16,20 @@ void writePng(const std::filesystem::path& file, int width, int height, SDL_Colo
     SDL_FreeSurface(surface);
 }
 
+std::vector<Uint8> readRgba(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return {};
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return {};
+    std::vector<Uint8> bytes;
+    bytes.reserve(static_cast<size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        bytes.insert(bytes.end(), row, row + rgba->w * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return bytes;
+}
+
 } // namespace test_support

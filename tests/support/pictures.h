@@ -1,11 +1,13 @@
 #pragma once
-// PNG pictures written at test time: one colour, with rectangles of other colours on it.
+// PNG pictures written at test time (one colour, with rectangles of other colours on it), and
+// pictures read back as bytes.
 
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include <filesystem>
 #include <initializer_list>
+#include <vector>
 
 namespace test_support {
 
@@ -17,5 +19,9 @@ struct FilledRect {
 // A width x height RGBA picture of `color`, the rectangles drawn over it in order.
 void writePng(const std::filesystem::path& file, int width, int height, SDL_Color color,
               std::initializer_list<FilledRect> rects = {});
+
+// The pixels of a picture file as RGBA bytes, row after row with no padding; empty when the
+// file cannot be read.
+std::vector<Uint8> readRgba(const std::filesystem::path& file);
 
 } // namespace test_support

@@ -2,6 +2,7 @@
 // drawing with it, which must give exactly the pixels of the whole rectangle.
 #include "engine_fixture.h"
 #include "tests/support/gl_required.h"
+#include "tests/support/pictures.h"
 
 #include "engine/core/sprite.h"
 #include "engine/platform/file_utils.h"
@@ -115,16 +116,7 @@ protected:
         auto target = ze::RenderTexture::create(1024, 768);
         target->render(*layer_);
         EXPECT_TRUE(target->saveToFile("Image_Save.png"));
-        SDL_Surface* loaded = IMG_Load((ze::writablePath() + "Image_Save.png").c_str());
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        std::vector<Uint8> bytes;
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-            bytes.insert(bytes.end(), row, row + rgba->w * 4);
-        }
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(loaded);
-        return bytes;
+        return test_support::readRgba(ze::writablePath() + "Image_Save.png");
     }
     // Sprites of the picture turned, scaled, mirrored, placed off the pixel grid, half
     // transparent and additive, over a backdrop, so blending and filtering both show.

@@ -8,9 +8,9 @@
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "tests/support/pictures.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <functional>
 #include <memory>
@@ -119,16 +119,10 @@ TEST_F(UnchangedFrameTest, AFrameKeptAndSentLaterDrawsWhatItDrawsAtOnce) {
         }
         const std::string file = ze::writablePath() + (inFrame ? "kept.png" : "direct.png");
         EXPECT_TRUE(target->saveToFile(file));
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        std::string pixels(static_cast<const char*>(rgba->pixels),
-                           static_cast<size_t>(rgba->pitch * rgba->h));
-        SDL_FreeSurface(rgba);
-        return pixels;
+        return test_support::readRgba(file);
     };
-    const std::string direct = picture(false);
-    const std::string kept = picture(true);
+    const std::vector<Uint8> direct = picture(false);
+    const std::vector<Uint8> kept = picture(true);
     EXPECT_TRUE(direct == kept);
     // The clip held: the corner outside it shows the clear colour.
     ASSERT_GE(kept.size(), 4u);

@@ -3,6 +3,7 @@
 // and the drawing gives the same pixels as the whole quad.
 #include "engine_fixture.h"
 #include "tests/support/gl_required.h"
+#include "tests/support/pictures.h"
 
 #include "engine/core/sprite.h"
 #include "engine/platform/file_utils.h"
@@ -106,7 +107,7 @@ protected:
         SDL_FreeSurface(picture);
     }
     // The layer drawn into a target, as bytes; `plain` draws every picture as its whole quad.
-    std::string drawnPixels(bool plain) {
+    std::vector<Uint8> drawnPixels(bool plain) {
         std::vector<ze::Renderer::RecordedBatch> batches;
         ze::Renderer& renderer = *ze::director().renderer();
         if (plain) renderer.setRecording(&batches);
@@ -116,12 +117,7 @@ protected:
         drawCalls_ = renderer.getDrawCalls();
         renderer.setRecording(nullptr);
         EXPECT_TRUE(target->saveToFile("drawn.png"));
-        SDL_Surface* loaded = IMG_Load((ze::writablePath() + "drawn.png").c_str());
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        std::string bytes(static_cast<const char*>(rgba->pixels), static_cast<size_t>(rgba->pitch * rgba->h));
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(loaded);
-        return bytes;
+        return test_support::readRgba(ze::writablePath() + "drawn.png");
     }
     int drawCalls_ = 0;
 };
@@ -152,9 +148,9 @@ TEST_F(VisibleBandsDrawing, TurnedPicturesDrawnInBandsGiveThePixelsOfTheirWholeQ
         sprite->setOpacity(pose.opacity);
         sprite->setBlendMode(pose.blend);
     }
-    const std::string plain = drawnPixels(true);
+    const std::vector<Uint8> plain = drawnPixels(true);
     const int plainCalls = drawCalls_;
-    const std::string banded = drawnPixels(false);
+    const std::vector<Uint8> banded = drawnPixels(false);
     EXPECT_GT(drawCalls_, plainCalls + 4) << "the sunbursts were drawn in bands";
     ASSERT_EQ(plain.size(), banded.size());
     EXPECT_TRUE(plain == banded);
