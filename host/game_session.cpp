@@ -2,7 +2,6 @@
 
 #include "host/app_factory.h"
 #include "host/kept_state.h"
-#include "host/paths.h"
 
 #include "engine/core/application.h"
 #include "engine/core/director.h"
@@ -58,8 +57,8 @@ bool GameSession::start(ze::EngineConfig config) {
                 trace_.write(time, std::string(kind), std::string(details));
             });
     }
-    config.contentDir = options_.contentDir.empty() ? defaultContentDir() : options_.contentDir;
-    config.writableDir = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+    config.contentDir = options_.contentDir;
+    config.writableDir = options_.dataDir;
     if (options_.seedGiven) config.seed = options_.seed;
     config.firstPictures = [this] { return firstScreenPictures(options_); };
     engineStarted_ = ze::initEngine(config);

@@ -1,5 +1,6 @@
-// One run of the game, shared by the window host and the headless runner: the trace file, the
-// engine, the application, the pause reasons and the input script.
+// One run of the game, the one every host drives (window, headless, browser and Java): the
+// engine, the application, the pause reasons, the state kept between runs, and for replays the
+// input script, the trace file, the screenshots and the frame figures.
 #pragma once
 
 #include "host/cli_options.h"
@@ -33,14 +34,16 @@ std::optional<Script> readScriptOption(const CliOptions& options);
 class GameSession {
 public:
     // Replays `script` (from readScriptOption) over the run. The game calls `bridge`, the host's
-    // own, from the launch until close(); the host keeps it alive that long.
+    // own, from the launch until close(); the host keeps it alive that long. The content and
+    // writable folders are the options' as the host filled them in (an empty one: the engine's
+    // default).
     GameSession(const CliOptions& options, PlatformBridge& bridge, Script script = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Opens the trace, starts the engine on `config` (the session fills in the directories and
-    // the seed) and launches the application. False when the engine or the
+    // Opens the trace, starts the engine on `config` (the session fills in the folders and the
+    // seed) and launches the application. False when the engine or the
     // application fails to start.
     bool start(ze::EngineConfig config);
 

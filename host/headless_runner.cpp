@@ -33,7 +33,7 @@ int runHeadless(const CliOptions& options) {
     if (!script) return kExitUsage;
     // The back key on the home screen does nothing here: the run goes on.
     DesktopBridge bridge(picturesDir());
-    GameSession session(options, bridge, std::move(*script));
+    GameSession session(withDesktopFolders(options), bridge, std::move(*script));
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::OffscreenGL;
     config.width = options.width;

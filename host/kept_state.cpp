@@ -1,10 +1,10 @@
 #include "host/kept_state.h"
 
 #include "catalogue/level_buttons.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
 #include "game/core/game_state.h"
+#include "game/core/sound_switch.h"
 
 namespace zanthorel::host {
 namespace {
@@ -16,22 +16,15 @@ struct KeptValue {
     int* value;
     int defaultValue;
     int (*highest)(); // the lowest is 0
-    void (*apply)(int value);
+    void (*apply)();
     bool progress; // kept only with KeptState::SoundSwitchAndProgress
 };
-
-// The sound switch works through the volumes, as the screens' own switches do.
-void applySoundSwitch(int on) {
-    const float volume = on == 1 ? 1.0f : 0.0f;
-    ze::audio().setBackgroundMusicVolume(volume);
-    ze::audio().setEffectsVolume(volume);
-}
 
 // A completion counter reaches 3 and starts again at 0 at the next level selection.
 constexpr int kLargestCount = 3;
 
 const KeptValue kKeptValues[] = {
-    {"sound", &music, 1, [] { return 1; }, applySoundSwitch, false},
+    {"sound", &music, 1, [] { return 1; }, applySoundVolumes, false},
     {"Fruits_Which_Page", &Fruits_Which_Page, 0, [] { return levelButtonPages(Category::Fruit); }, nullptr,
      true},
     {"Vegetable_Which_Page", &Vegetable_Which_Page, 0, [] { return levelButtonPages(Category::Vegetable); },
@@ -61,8 +54,7 @@ void restoreKeptState(KeptState kept) {
 
 void applyKeptState(KeptState kept) {
     for (const KeptValue& value : kKeptValues)
-        if (isKept(value, kept) && value.apply && *value.value != value.defaultValue)
-            value.apply(*value.value);
+        if (isKept(value, kept) && value.apply && *value.value != value.defaultValue) value.apply();
 }
 
 void storeKeptState(KeptState kept) {

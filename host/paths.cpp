@@ -60,6 +60,12 @@ std::string defaultDataDir() {
     return dataHome + "/zanthorel";
 }
 
+CliOptions withDesktopFolders(CliOptions options) {
+    if (options.contentDir.empty()) options.contentDir = defaultContentDir();
+    if (options.dataDir.empty()) options.dataDir = defaultDataDir();
+    return options;
+}
+
 std::string picturesDirFromUserDirs(const std::string& userDirs, const std::string& home) {
     constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
     std::string found;

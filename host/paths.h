@@ -1,6 +1,8 @@
 // Where the host finds the game's resources and keeps its writable files.
 #pragma once
 
+#include "host/cli_options.h"
+
 #include <string>
 
 namespace zanthorel::host {
@@ -11,6 +13,10 @@ std::string defaultContentDir();
 
 // $XDG_DATA_HOME/zanthorel, else ~/.local/share/zanthorel.
 std::string defaultDataDir();
+
+// The command line's content and data folders, with the two defaults above for any it leaves
+// out: the folders of a run on the desktop.
+CliOptions withDesktopFolders(CliOptions options);
 
 // The user's pictures folder as the desktop names it: $XDG_PICTURES_DIR, else its entry in
 // $XDG_CONFIG_HOME/user-dirs.dirs (~/.config/user-dirs.dirs; what `xdg-user-dir PICTURES`

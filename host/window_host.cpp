@@ -97,7 +97,7 @@ int runWindow(const CliOptions& options) {
 
     {
         DesktopBridge bridge(picturesDir());
-        GameSession session(options, bridge, std::move(*script));
+        GameSession session(withDesktopFolders(options), bridge, std::move(*script));
         session.keepStateBetweenRuns();
         // The back key on the home screen ends the run, as a phone's back key leaves an app
         // from its first screen.

@@ -24,8 +24,9 @@ extern int Current_Level;
 extern int Current_Level_Part;
 extern const char* Current_Name;
 extern const char* Current_Animation;
-// Sound switch: 1 on, 0 off (volumes only). Written by switchMusic (the home and play
-// screens' sound buttons) and, at launch, by the host's kept state.
+// Sound switch: 1 on, 0 off (volumes only, set by applySoundVolumes in
+// game/core/sound_switch.h). Written by switchMusic (the home and play screens' sound buttons)
+// and, at launch, by the host's kept state.
 extern int music;
 // Page on screen in the level selection. Written by the level selection screen, from what
 // its pager reports.

@@ -9,6 +9,7 @@
 #include "game/core/demo_class.h"
 #include "game/core/game_state.h"
 #include "game/core/layout.h"
+#include "game/core/sound_switch.h"
 
 namespace zanthorel {
 
@@ -162,9 +163,7 @@ void SettingsPanel::DisabledPanel() {
 void SettingsPanel::toggleSound() {
     playClick();
     switchMusic();
-    const float volume = music == 1 ? 1.0f : 0.0f;
-    ze::audio().setBackgroundMusicVolume(volume);
-    ze::audio().setEffectsVolume(volume);
+    applySoundVolumes();
     setPictures(Sound_Button, soundPicture());
 }
 

@@ -12,6 +12,7 @@
 #include "game/core/game_state.h"
 #include "game/core/layout.h"
 #include "game/core/navigation.h"
+#include "game/core/sound_switch.h"
 #include "game/effects/effects.h"
 #include "game/widgets/screen_pieces.h"
 
@@ -163,11 +164,8 @@ void MainScreen::addSoundButton() {
 
 // The switch works through the volumes only: the music track never stops.
 void MainScreen::applySoundSwitch() {
-    const bool on = music == 1;
-    const float volume = on ? 1.0f : 0.0f;
-    ze::audio().setEffectsVolume(volume);
-    ze::audio().setBackgroundMusicVolume(volume);
-    const char* picture = on ? kSoundOn : kSoundOff;
+    applySoundVolumes();
+    const char* picture = music == 1 ? kSoundOn : kSoundOff;
     Sound_Button->setNormalImage(picture);
     Sound_Button->setSelectedImage(picture);
 }

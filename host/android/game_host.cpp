@@ -1,16 +1,14 @@
 #include "host/android/game_host.h"
 
-#include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/notification_center.h"
 #include "engine/input/input_queue.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/settings.h"
-#include "game/flow/launch.h"
 #include "host/frame_lag.h"
-#include "host/kept_state.h"
 #include "host/outside_limits.h"
+#include "host/pause_reasons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,22 +64,22 @@ void GameHost::launch(int width, int height) {
         width = host::kDefaultWindowWidth;
         height = host::kDefaultWindowHeight;
     }
+    host::CliOptions options;
+    options.contentDir = contentDir_;
+    options.dataDir = writableDir_;
+    auto session = std::make_unique<host::GameSession>(options, bridge_);
+    session->keepStateBetweenRuns();
     ze::EngineConfig config;
     // The engine draws into memory here; a phone build draws into the host's GL surface.
     config.backend = ze::RenderBackend::Software;
     config.width = width;
     config.height = height;
-    config.contentDir = contentDir_;
-    config.writableDir = writableDir_;
-    if (!ze::initEngine(config)) {
-        ze::log("Native init: the engine did not start on a %dx%d surface", width, height);
+    if (!session->start(config)) {
+        // The session has taken the engine down again: the next surface tries once more.
+        ze::log("Native init: the game did not start on a %dx%d surface", width, height);
         return;
     }
-    setPlatformBridge(&bridge_);
-    app_ = createApplication({});
-    host::restoreKeptState(host::KeptState::SoundSwitch);
-    if (!app_->applicationDidFinishLaunching()) ze::log("Native init: the game did not launch");
-    host::applyKeptState(host::KeptState::SoundSwitch);
+    session_ = std::move(session);
 }
 
 void GameHost::reloadGraphics(int width, int height) {
@@ -118,27 +116,21 @@ void GameHost::frame(float seconds) {
     if (!isLaunched() || !(seconds > 0)) return;
     // After a stall (the activity paused, a slow frame) the game goes on from where it was
     // instead of racing through the missed time, as in the window host.
-    ze::director().step(std::min(seconds, static_cast<float>(host::kMaxFrameLagSeconds)));
-    host::storeKeptState(host::KeptState::SoundSwitch);
+    session_->frame(std::min(seconds, static_cast<float>(host::kMaxFrameLagSeconds)));
 }
 
 void GameHost::enterBackground() {
-    if (!isLaunched()) return;
-    app_->applicationDidEnterBackground();
-    // A phone may end an app in the background without a word.
-    host::storeKeptState(host::KeptState::SoundSwitch);
+    if (isLaunched()) session_->pause(host::PauseReason::Background);
 }
 
 void GameHost::enterForeground() {
-    if (isLaunched()) app_->applicationWillEnterForeground();
+    if (isLaunched()) session_->resume(host::PauseReason::Background);
 }
 
 void GameHost::shutdown() {
     if (!isLaunched()) return;
-    host::storeKeptState(host::KeptState::SoundSwitch);
-    app_.reset();
-    setPlatformBridge(nullptr);
-    ze::shutdownEngine();
+    session_->close();
+    session_.reset();
 }
 
 GameHost& gameHost() {

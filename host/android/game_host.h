@@ -1,11 +1,12 @@
-// The game inside a Java host: launched once per process on the first drawing surface, stepped
-// by the host's renderer, paused and resumed with the activity. Nothing here knows JNI; the
-// native methods of ZeNative (engine_natives.cpp) forward to it.
+// The game inside a Java host: one session (host/game_session.h, as in every other host)
+// launched once per process on the first drawing surface, stepped by the host's renderer, paused
+// and resumed with the activity. Nothing here knows JNI; the native methods of ZeNative
+// (engine_natives.cpp) forward to it.
 #pragma once
 
 #include "host/android/jni_bridge.h"
 
-#include "engine/core/application.h"
+#include "host/game_session.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +23,7 @@ public:
     // the engine and launches the game; later (the surface was lost and re-created) it only
     // reloads the graphics state and posts "event_come_to_foreground": the game keeps its state.
     void surfaceCreated(int width, int height);
-    bool isLaunched() const { return app_ != nullptr; }
+    bool isLaunched() const { return session_ != nullptr; }
 
     // A touch from the host, queued for the game when the game runs and the point is a finite
     // one within the window limits; any other is refused with a log line.
@@ -42,7 +43,7 @@ private:
 
     std::string contentDir_, writableDir_;
     JniBridge bridge_;
-    std::unique_ptr<ze::Application> app_;
+    std::unique_ptr<host::GameSession> session_; // after the bridge, which it calls
 };
 
 // The one game of the process.

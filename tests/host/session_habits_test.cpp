@@ -105,8 +105,8 @@ TEST_F(SessionHabits, TheSoundSwitchIsStoredAndRestoredAtTheNextStart) {
     EXPECT_EQ(zanthorel::music, 0);
     EXPECT_EQ(ze::audio().backgroundMusicVolume(), 0.0f);
     const std::string trace = finish();
-    EXPECT_EQ(trace.substr(trace.rfind("volume music")), "volume music 0.0\n"
-                                                         "0.000 volume effects 0.0\n")
+    EXPECT_EQ(trace.substr(trace.rfind("volume effects")), "volume effects 0.0\n"
+                                                           "0.000 volume music 0.0\n")
         << trace;
 
     // Switched on again, it is stored on.

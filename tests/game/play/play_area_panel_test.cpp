@@ -136,7 +136,7 @@ TEST_F(PanelTest, TheSoundSwitchChangesOnlyTheVolumesAndCarriesToTheNextScreen) 
     const double pressed = now();
     tapAt(kSoundItem);
     EXPECT_EQ(zanthorel::music, 0);
-    EXPECT_EQ(tracedSince("volume", pressed), (std::vector<std::string>{"music 0.0", "effects 0.0"}));
+    EXPECT_EQ(tracedSince("volume", pressed), (std::vector<std::string>{"effects 0.0", "music 0.0"}));
     EXPECT_EQ(soundsSince(pressed), std::vector<std::string>{"other button.mp3"});
     EXPECT_EQ(pictureOf(play->Setting_Panel->Sound_Button), "Setting_sound-off.png");
     EXPECT_TRUE(tracedSince("pause", 0).empty());
