@@ -5,6 +5,7 @@
 // wholly on screen and under the name label, with the hint point on it, in
 // every frame of both animations.
 
+#include "catalogue/design_area.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
 #include "catalogue/resource_name.h"
@@ -32,7 +33,6 @@ using zanthorel::LevelEntry;
 
 const std::filesystem::path kContent = ZANTHOREL_CONTENT_DIR;
 
-constexpr float kScreenWidth = 1024, kScreenHeight = 768;
 // The name label sits at y 690 and pulses to 1.2 times its 80-unit height.
 constexpr float kHighestTop = 640;
 constexpr float kFrame = 1.0f / 60;
@@ -251,13 +251,16 @@ TEST(Characters, StandUprightOnScreenUnderTheLabelWithTheHintOnThem) {
     for (const Character& c : characters()) {
         ASSERT_TRUE(c.data) << c.label;
         const Placement placement(*c.level);
-        const float hintX = static_cast<float>(c.level->hint ? c.level->hint->x : 512);
-        const float hintY = static_cast<float>(c.level->hint ? c.level->hint->y : 384);
+        // Without a hint of its own the play screen points at the design centre.
+        const float hintX =
+            c.level->hint ? static_cast<float>(c.level->hint->x) : zanthorel::kDesignWidth / 2;
+        const float hintY =
+            c.level->hint ? static_cast<float>(c.level->hint->y) : zanthorel::kDesignHeight / 2;
         for (const char* animation : {"idle", "idle_eyeblink"}) {
             bool reported = false;
             everyFrame(c.data, animation, [&](const skel::Skeleton& s, float time) {
                 const ScreenBox box = screenBox(s, placement);
-                const bool fits = box.left >= 0 && box.right <= kScreenWidth && box.bottom >= 0 &&
+                const bool fits = box.left >= 0 && box.right <= zanthorel::kDesignWidth && box.bottom >= 0 &&
                                   box.top <= kHighestTop && hintX >= box.left && hintX <= box.right &&
                                   hintY >= box.bottom && hintY <= box.top;
                 if (!fits && !reported) {

@@ -2,6 +2,7 @@
 // whole picture in every set, homes lie inside the item, start places and
 // character placement keep to the board rules.
 
+#include "catalogue/design_area.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
 #include "content/common/png.h"
@@ -78,13 +79,21 @@ bool loaded(const content::Image& image) {
     return image.width > 0;
 }
 
-// Top-left pixel of a sprite drawn centred at a design point on a whole picture centred at (512, 384).
+// The whole picture is drawn centred on the design area.
+constexpr double kCentreX = zanthorel::kDesignWidth / 2, kCentreY = zanthorel::kDesignHeight / 2;
+
 struct Offset {
     int x, y;
 };
+// Top-left pixel of a sprite drawn centred at a design point on the whole picture.
 Offset spriteOrigin(DesignPoint at, const content::Image& sprite, const content::Image& whole) {
-    return {static_cast<int>(std::lround(at.x - 512 + whole.width / 2.0 - sprite.width / 2.0)),
-            static_cast<int>(std::lround(384 - at.y + whole.height / 2.0 - sprite.height / 2.0))};
+    return {static_cast<int>(std::lround(at.x - kCentreX + whole.width / 2.0 - sprite.width / 2.0)),
+            static_cast<int>(std::lround(kCentreY - at.y + whole.height / 2.0 - sprite.height / 2.0))};
+}
+// The pixel of the whole picture under a design point (y up); it may lie outside the picture.
+Offset wholePixel(double x, double y, const content::Image& whole) {
+    return {static_cast<int>(std::floor(x - kCentreX + whole.width / 2.0)),
+            static_cast<int>(std::floor(kCentreY - y + whole.height / 2.0))};
 }
 
 bool transparentBorder(const content::Image& image) {
@@ -169,8 +178,7 @@ TEST(ItemPictures, EveryHomeLiesWellInsideTheItem) {
             const content::Image whole = load(name(c.names.wholePicture, level.number));
             if (!loaded(whole)) continue;
             for (int i = 0; i < level.parts; ++i) {
-                const int x = static_cast<int>(std::floor(level.homes[i].x - 512 + whole.width / 2.0));
-                const int y = static_cast<int>(std::floor(384 - level.homes[i].y + whole.height / 2.0));
+                const auto [x, y] = wholePixel(level.homes[i].x, level.homes[i].y, whole);
                 bool inside = true;
                 for (int dy = -8; dy <= 8; ++dy)
                     for (int dx = -8; dx <= 8; ++dx)
@@ -187,9 +195,9 @@ struct Rect {
     double x0, y0, x1, y1;
     bool contains(double x, double y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
-constexpr Rect kScreen{0, 0, 1024, 768};
-constexpr Rect kHelpButton{0, 650, 110, 768};
-constexpr Rect kSettingsPanel{690, 550, 1024, 768};
+constexpr Rect kScreen{0, 0, zanthorel::kDesignWidth, zanthorel::kDesignHeight};
+constexpr Rect kHelpButton{0, 650, 110, kScreen.y1};
+constexpr Rect kSettingsPanel{690, 550, kScreen.x1, kScreen.y1};
 
 TEST(ItemPictures, StartPlacesKeepEveryPartOnScreenAndOffTheFruit) {
     for (const Category& c : categories())
@@ -197,8 +205,7 @@ TEST(ItemPictures, StartPlacesKeepEveryPartOnScreenAndOffTheFruit) {
             const content::Image whole = load(name(c.names.wholePicture, level.number));
             if (!loaded(whole)) continue;
             auto wholeCovers = [&](double x, double y) {
-                const int px = static_cast<int>(std::floor(x - 512 + whole.width / 2.0));
-                const int py = static_cast<int>(std::floor(384 - y + whole.height / 2.0));
+                const auto [px, py] = wholePixel(x, y, whole);
                 return px >= 0 && py >= 0 && px < whole.width && py < whole.height && whole.at(px, py)[3] > 0;
             };
             for (int i = 0; i < level.parts; ++i) {
@@ -233,16 +240,15 @@ TEST(ItemPictures, CharacterStandsWhereTheItemWasAndTheHintPointsAtIt) {
             SCOPED_TRACE(std::string(c.label) + " " + std::to_string(level.number));
             // The character's feet stand low on the screen, below the item's middle.
             EXPECT_TRUE(kScreen.contains(level.character.x, level.character.y));
-            EXPECT_LT(level.character.y, 384);
+            EXPECT_LT(level.character.y, kCentreY);
             // The given levels came with their own character placement; the character is fitted to them.
             if (givenLayout(c, level.number)) continue;
             const content::Image whole = load(name(c.names.wholePicture, level.number));
             if (!loaded(whole)) continue;
-            EXPECT_GT(level.character.y, 384 - whole.height / 2.0 - 120);
-            EXPECT_LT(std::abs(level.character.x - 512), whole.width / 2.0);
+            EXPECT_GT(level.character.y, kCentreY - whole.height / 2.0 - 120);
+            EXPECT_LT(std::abs(level.character.x - kCentreX), whole.width / 2.0);
             ASSERT_TRUE(level.hint.has_value());
-            const int px = static_cast<int>(std::floor(level.hint->x - 512 + whole.width / 2.0));
-            const int py = static_cast<int>(std::floor(384 - level.hint->y + whole.height / 2.0));
+            const auto [px, py] = wholePixel(level.hint->x, level.hint->y, whole);
             ASSERT_TRUE(px >= 0 && py >= 0 && px < whole.width && py < whole.height);
             EXPECT_EQ(whole.at(px, py)[3], 255) << "the hint point lies off the item";
         }

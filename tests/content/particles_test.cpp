@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/design_area.h"
 #include "content/common/png.h"
 #include "engine/particles/image_data.h"
 #include "engine/particles/plist_dict.h"
@@ -182,22 +183,25 @@ TEST(ParticleBehaviour, PhaseBurstSweepsOutFromAroundTheNameOverTheWholeScreen) 
     EXPECT_GE(burst.duration + burst.lifespan, 2.0);
     EXPECT_LE(burst.duration + burst.lifespan, 7.0);
     EXPECT_GE(burst.count, 80.0);
-    // A radius emitter at (512, 768): stars are born below the band the name
-    // label slides along and pulses in (y 625 to 768) and move straight out,
+    // A radius emitter at the top centre: stars are born below the band the name
+    // label slides along and pulses in (y 625 to the top) and move straight out,
     // past the screen's far corners (923 units away).
+    const double top = zanthorel::kDesignHeight;
+    const double farCorner = std::floor(std::hypot(zanthorel::kDesignWidth / 2, top));
     ASSERT_EQ(plist.number("emitterType"), 1.0);
     const double born = plist.number("maxRadius").value_or(0) - plist.number("maxRadiusVariance").value_or(0);
     const double biggestStar = (plist.number("startParticleSize").value_or(0) +
                                 plist.number("startParticleSizeVariance").value_or(0)) /
                                2 * std::numbers::sqrt2;
-    EXPECT_GE(plist.number("minRadius").value_or(0) - plist.number("minRadiusVariance").value_or(0), 923.0);
+    EXPECT_GE(plist.number("minRadius").value_or(0) - plist.number("minRadiusVariance").value_or(0),
+              farCorner);
     EXPECT_EQ(plist.number("rotatePerSecond").value_or(-1), 0.0);
     EXPECT_EQ(plist.number("rotatePerSecondVariance").value_or(-1), 0.0) << "turning could bring stars up";
     // Placed at angle a on (-cos a, -sin a): the lowest angle is the highest birth place.
     const double angle = plist.number("angle").value_or(0),
                  spread = plist.number("angleVariance").value_or(0);
     EXPECT_LE(angle + spread, 180.0 - (angle - spread) + 1e-9) << "symmetric about the vertical";
-    const double highest = 768 - born * std::sin((angle - spread) * std::numbers::pi / 180);
+    const double highest = top - born * std::sin((angle - spread) * std::numbers::pi / 180);
     EXPECT_LE(highest + biggestStar, 625.0) << "stars born over the name label";
 }
 

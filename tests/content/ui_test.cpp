@@ -2,6 +2,7 @@
 // keeps its transparent border and fits where the screens put it; and each
 // level button opens, and shows, the level the selection screens expect.
 
+#include "catalogue/design_area.h"
 #include "catalogue/level_buttons.h"
 #include "catalogue/level_catalogue.h"
 #include "catalogue/level_resources.h"
@@ -129,10 +130,12 @@ TEST_F(UiPictures, BackgroundsCoverTheScreenWithTheirBorderJustOutside) {
         SCOPED_TRACE(name);
         const content::Image& image = picture(name);
         const int b = content::kTransparentBorder;
-        ASSERT_EQ(image.width, 1024 + 2 * b);
-        ASSERT_EQ(image.height, 768 + 2 * b);
+        constexpr int kWidth = static_cast<int>(zanthorel::kDesignWidth);
+        constexpr int kHeight = static_cast<int>(zanthorel::kDesignHeight);
+        ASSERT_EQ(image.width, kWidth + 2 * b);
+        ASSERT_EQ(image.height, kHeight + 2 * b);
         EXPECT_TRUE(borderIsClear(image));
-        EXPECT_EQ(pixelsAtLeast(image, 255), 1024 * 768) << "every pixel of the screen is covered";
+        EXPECT_EQ(pixelsAtLeast(image, 255), kWidth * kHeight) << "every pixel of the screen is covered";
     }
 }
 

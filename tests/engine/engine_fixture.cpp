@@ -16,7 +16,7 @@ void EngineTest::SetUp() {
     config.contentDir = dir_;
     config.writableDir = dir_ + "/data";
     ASSERT_TRUE(ze::initEngine(config));
-    ze::director().setDesignResolutionSize({1024, 768});
+    ze::director().setDesignResolutionSize(test_support::kFixtureSize);
     auto scene = ze::Scene::create();
     layer_ = scene->addChild(ze::Layer::create());
     ze::director().runWithScene(std::move(scene));

@@ -1,11 +1,13 @@
 #pragma once
-// A headless engine (software renderer unless a test asks for OpenGL, 1024 x 768 frame, 1024 x 768 design)
-// with an empty running scene, plus picture fixtures written at test time.
+// A headless engine (software renderer unless a test asks for OpenGL; a frame and a design area of
+// the fixture size, test_support::kFixtureSize) with an empty running scene, plus picture fixtures
+// written at test time.
 
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/layer.h"
 #include "engine/core/scene.h"
+#include "tests/support/fixture_size.h"
 
 #include <SDL_pixels.h>
 #include <gtest/gtest.h>
@@ -18,7 +20,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // Frame size in pixels; override before SetUp by setting frameWidth_/frameHeight_.
-    int frameWidth_ = 1024, frameHeight_ = 768;
+    int frameWidth_ = test_support::kFixtureWidth, frameHeight_ = test_support::kFixtureHeight;
     // The renderer; override before SetUp.
     ze::RenderBackend backend_ = ze::RenderBackend::Software;
     // A layer alone in the running scene, on stage.

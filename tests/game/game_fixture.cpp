@@ -32,11 +32,10 @@ namespace game_test {
 
 namespace {
 
-constexpr ze::Size kDesignSize{zanthorel::kDesignWidth, zanthorel::kDesignHeight};
 // An eighth of the design size keeps software drawing cheap; the factor is a
 // power of two, so touch points convert exactly.
-constexpr int kFrameWidth = 128;
-constexpr int kFrameHeight = 96;
+constexpr int kFrameWidth = static_cast<int>(zanthorel::kDesignWidth) / 8;
+constexpr int kFrameHeight = static_cast<int>(zanthorel::kDesignHeight) / 8;
 
 } // namespace
 
@@ -88,7 +87,8 @@ fs::path writeFixtures() {
     const fs::path dir = fs::temp_directory_path() / ("zanthorel_game_tests_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    writePicture(dir / "backgrounds_ipad.png", 1024, 768, kBackgroundColour);
+    writePicture(dir / "backgrounds_ipad.png", static_cast<int>(kDesignSize.width),
+                 static_cast<int>(kDesignSize.height), kBackgroundColour);
     writePicture(dir / "help_button.png", 80, 80, kHelpButtonColour);
     writePicture(dir / "Setting_setting.png", 64, 64, kGearColour);
     for (const char* item :

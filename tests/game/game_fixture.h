@@ -3,6 +3,7 @@
 // captured, and helpers to drive a play screen in simulated time.
 
 #include "catalogue/category.h"
+#include "catalogue/design_area.h"
 #include "engine/core/engine.h"
 #include "engine/core/geometry.h"
 #include "engine/core/layer.h"
@@ -39,6 +40,11 @@ const std::string& fixtureContentDir();
 
 // A plain PNG of one colour.
 void writePicture(const std::filesystem::path& file, int width, int height, ze::Color3B colour);
+
+// The design area the screens are laid out on, and two of its points the screens use.
+inline constexpr ze::Size kDesignSize{zanthorel::kDesignWidth, zanthorel::kDesignHeight};
+inline constexpr ze::Vec2 kDesignCentre{zanthorel::kDesignWidth / 2, zanthorel::kDesignHeight / 2};
+inline constexpr ze::Vec2 kDesignTopCentre{zanthorel::kDesignWidth / 2, zanthorel::kDesignHeight};
 
 // Sizes of the fixture pictures, in pixels.
 inline constexpr float kPartSide = 150;

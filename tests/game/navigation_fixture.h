@@ -15,6 +15,16 @@ namespace game_test {
 inline constexpr int kTallWidth = 1136; // a tall phone's window
 inline constexpr int kTallHeight = 640;
 
+// Where a child taps the navigation screens' buttons, design points (y up), as the screens lay
+// them out.
+inline constexpr ze::Vec2 kPlayButton{517, 273};  // home screen
+inline constexpr ze::Vec2 kSoundButton{742, 202}; // home screen
+inline constexpr ze::Vec2 kEasy{307, 384};        // difficulty screen
+inline constexpr ze::Vec2 kHard{717, 384};        // difficulty screen
+inline constexpr ze::Vec2 kFruits{270, 384};      // category screen
+inline constexpr ze::Vec2 kVegetables{750, 384};  // category screen
+inline constexpr ze::Vec2 kBackButton{100, 670};  // difficulty and category screens
+
 struct SceneChange {
     std::string name;            // as the trace shows it
     double at = 0;               // when it entered the stage

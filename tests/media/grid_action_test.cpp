@@ -12,10 +12,14 @@ namespace {
 
 using media_test::MediaTest;
 
+constexpr ze::Vec2 kTitleAt{512, 550}; // the title and the twirl's centre
+
 class GridActionTest : public MediaTest {
 protected:
     void SetUp() override {
-        frameSize_ = {512, 384}; // the design area at half size: fewer pixels to compare
+        frameSize_ = {test_support::kFixtureWidth / 2,
+                      test_support::kFixtureHeight /
+                          2}; // the design area at half size: fewer pixels to compare
         MediaTest::SetUp();
         // Left half red, right half blue: any deformation moves colours across pixels.
         test_support::writePng(path("title.png"), 300, 120, {255, 0, 0, 255},
@@ -23,8 +27,8 @@ protected:
 
         auto scene = ze::Scene::create();
         title_ = scene->addChild(ze::Sprite::create("title.png"));
-        title_->setPosition(512, 550);
-        ze::director().setDesignResolutionSize({1024, 768});
+        title_->setPosition(kTitleAt);
+        ze::director().setDesignResolutionSize(test_support::kFixtureSize);
         ze::director().runWithScene(std::move(scene));
         ze::stepFrames(1);
     }
@@ -34,7 +38,7 @@ protected:
 
 TEST_F(GridActionTest, TwirlDeformsTheNodeAndLeavesItAsItWas) {
     const std::vector<SDL_Color> normal = frame();
-    title_->runAction(ze::twirl(2.5f, {20, 10}, {512, 550}, 1, 0.5f));
+    title_->runAction(ze::twirl(2.5f, {20, 10}, kTitleAt, 1, 0.5f));
     ze::stepSeconds(0.6);
     EXPECT_NE(title_->getEffect(), nullptr);
     EXPECT_TRUE(frame() != normal);
@@ -58,7 +62,7 @@ TEST_F(GridActionTest, ShakyRunsBesideOtherActionsAndEndsFlat) {
 
 TEST_F(GridActionTest, StoppingMidwayRestoresTheNode) {
     const std::vector<SDL_Color> normal = frame();
-    title_->runAction(ze::twirl(2.5f, {20, 10}, {512, 550}, 1, 0.5f));
+    title_->runAction(ze::twirl(2.5f, {20, 10}, kTitleAt, 1, 0.5f));
     ze::stepSeconds(1.0);
     title_->stopAllActions();
     EXPECT_EQ(title_->getEffect(), nullptr);
@@ -69,7 +73,7 @@ TEST_F(GridActionTest, StoppingMidwayRestoresTheNode) {
 TEST_F(GridActionTest, ALaterEffectSurvivesTheEndOfAnEarlierOne) {
     title_->runAction(ze::shaky3D(0.2f, {10, 10}, 2, true));
     ze::stepFrames(2);
-    title_->runAction(ze::twirl(1.0f, {20, 10}, {512, 550}, 1, 0.5f));
+    title_->runAction(ze::twirl(1.0f, {20, 10}, kTitleAt, 1, 0.5f));
     ze::NodeEffect* twirl = title_->getEffect();
     ze::stepSeconds(0.3); // the shake has ended
     EXPECT_EQ(title_->getEffect(), twirl);

@@ -7,12 +7,13 @@
 namespace {
 
 const ze::Rect kScreen(0, 0, 1024, 768);
+const ze::Vec2 kScreenTopRight(kScreen.getMaxX(), kScreen.getMaxY());
 
 TEST(GridMesh, CornersSpanTheAreaAndMapOntoTheTexture) {
     const ze::GridMesh mesh(20, 10, kScreen);
     EXPECT_EQ(mesh.original(0, 0), ze::Vec2(0, 0));
-    EXPECT_EQ(mesh.original(20, 10), ze::Vec2(1024, 768));
-    EXPECT_EQ(mesh.original(10, 5), ze::Vec2(512, 384));
+    EXPECT_EQ(mesh.original(20, 10), kScreenTopRight);
+    EXPECT_EQ(mesh.original(10, 5), kScreenTopRight * 0.5f);
     // Pictures run top-down: the bottom-left corner is at v = 1.
     EXPECT_EQ(mesh.texCoord(0, 0), ze::Vec2(0, 1));
     EXPECT_EQ(mesh.texCoord(20, 10), ze::Vec2(1, 0));
@@ -24,10 +25,10 @@ TEST(GridMesh, DepthMovesCornersAwayFromTheCentre) {
     ze::GridMesh mesh(2, 2, kScreen);
     mesh.vertex(2, 2).z = 10; // towards the eye
     const ze::Vec2 p = mesh.projected(2, 2);
-    EXPECT_GT(p.x, 1024);
-    EXPECT_GT(p.y, 768);
+    EXPECT_GT(p.x, kScreenTopRight.x);
+    EXPECT_GT(p.y, kScreenTopRight.y);
     mesh.vertex(2, 2).z = mesh.eyeDistance() + 1; // behind the eye: left as it is
-    EXPECT_EQ(mesh.projected(2, 2), ze::Vec2(1024, 768));
+    EXPECT_EQ(mesh.projected(2, 2), kScreenTopRight);
 }
 
 TEST(Twirl, FlatAtBothEndsAndTurnedInBetween) {

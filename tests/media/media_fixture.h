@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/trace.h"
+#include "tests/support/fixture_size.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/pictures.h"
 #include "tests/support/test_folder.h"
@@ -67,9 +68,9 @@ protected:
         return pixels;
     }
 
-    // A pixel of the last frame at design point (x, y), y up, on a 1024 x 768 frame.
+    // A pixel of the last frame at design point (x, y), y up, on a frame as big as its design area.
     SDL_Color pixelAt(const std::vector<SDL_Color>& pixels, int x, int y) const {
-        return pixels[static_cast<std::size_t>((767 - y) * frameWidth_ + x)];
+        return pixels[static_cast<std::size_t>((frameSize_.h - 1 - y) * frameWidth_ + x)];
     }
 
     // A square picture of one colour in the content dir.
@@ -79,7 +80,7 @@ protected:
 
     int frameWidth_ = 0;
     struct {
-        int w = 1024, h = 768;
+        int w = test_support::kFixtureWidth, h = test_support::kFixtureHeight;
     } frameSize_;
     std::uint32_t seed_ = 1;
     std::filesystem::path dir_;

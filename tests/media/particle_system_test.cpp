@@ -207,20 +207,23 @@ TEST_F(ParticleSystemTest, DrawsWithTheBlendOfItsFileAndTheNodeScale) {
     writePicture("blue.png", 200, 200, {0, 0, 255, 255});
     write("alpha.plist", plist(sparkKeys("<key>textureFileName</key><string>dot.png</string>"
                                          "<key>blendFuncDestination</key><integer>771</integer>")));
-    ze::director().setDesignResolutionSize({1024, 768});
-    layer_->addChild(ze::Sprite::create("blue.png"))->setPosition(512, 384);
+    ze::director().setDesignResolutionSize(test_support::kFixtureSize);
+    // The square in the middle of the frame, one emitter 50 units left of it, one 50 right.
+    constexpr int kMiddleX = test_support::kFixtureWidth / 2, kMiddleY = test_support::kFixtureHeight / 2;
+    constexpr int kAdditiveX = kMiddleX - 50, kAlphaX = kMiddleX + 50;
+    layer_->addChild(ze::Sprite::create("blue.png"))->setPosition(kMiddleX, kMiddleY);
     ze::ParticleSystem* additive = add("spark.plist");
-    additive->setPosition(462, 384);
+    additive->setPosition(kAdditiveX, kMiddleY);
     ze::ParticleSystem* alpha = add("alpha.plist");
-    alpha->setPosition(562, 384);
+    alpha->setPosition(kAlphaX, kMiddleY);
     alpha->setScale(2);
     ze::stepFrames(3);
 
     const auto pixels = frame();
-    EXPECT_EQ(pixelAt(pixels, 462, 384), (SDL_Color{255, 0, 255, 255}));
-    EXPECT_EQ(pixelAt(pixels, 562, 384), (SDL_Color{255, 0, 0, 255}));
-    EXPECT_EQ(pixelAt(pixels, 462 + 12, 384), (SDL_Color{0, 0, 255, 255})); // beyond 8 units
-    EXPECT_EQ(pixelAt(pixels, 562 + 12, 384), (SDL_Color{255, 0, 0, 255})); // within 2 x 8
+    EXPECT_EQ(pixelAt(pixels, kAdditiveX, kMiddleY), (SDL_Color{255, 0, 255, 255}));
+    EXPECT_EQ(pixelAt(pixels, kAlphaX, kMiddleY), (SDL_Color{255, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(pixels, kAdditiveX + 12, kMiddleY), (SDL_Color{0, 0, 255, 255})); // beyond 8 units
+    EXPECT_EQ(pixelAt(pixels, kAlphaX + 12, kMiddleY), (SDL_Color{255, 0, 0, 255}));    // within 2 x 8
 }
 
 // Each system draws from the engine's seeded stream: the same seed gives the same sparkles.

@@ -63,7 +63,7 @@ const std::map<std::string, std::set<std::string>>& flowTable() {
 }
 
 ze::Vec2 toView(ze::Vec2 design) {
-    return {design.x / kViewScale, (768 - design.y) / kViewScale};
+    return {design.x / kViewScale, (kDesignSize.height - design.y) / kViewScale};
 }
 
 zanthorel::PlayArea* runningPlayArea() {
@@ -120,8 +120,8 @@ protected:
             ze::Sprite* part = play->Fruit_Part[static_cast<size_t>(i)];
             if (!part) continue;
             const ze::Vec2 p = part->getPosition();
-            ASSERT_TRUE(p.x >= -kOffScreenMargin && p.x <= 1024 + kOffScreenMargin &&
-                        p.y >= -kOffScreenMargin && p.y <= 768 + kOffScreenMargin)
+            ASSERT_TRUE(p.x >= -kOffScreenMargin && p.x <= kDesignSize.width + kOffScreenMargin &&
+                        p.y >= -kOffScreenMargin && p.y <= kDesignSize.height + kOffScreenMargin)
                 << "part " << i << " lost at (" << p.x << ", " << p.y << "), " << now() << " s";
             const bool settled = play->Part_Placed[static_cast<size_t>(i)] &&
                                  ze::director().actionManager().numberOfRunningActionsInTarget(part) == 0;

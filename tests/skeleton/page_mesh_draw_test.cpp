@@ -1,6 +1,7 @@
 // A skeleton drawn with its atlas page's tight mesh: only the page's drawn cells show, and a
 // missing or broken mesh, or a recording for the plain replay, draws the whole quads.
 #include "skeleton/skeleton_node.h"
+#include "tests/support/fixture_size.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/pictures.h"
@@ -36,8 +37,11 @@ const char* const kAtlas = "\nchar.png\nsize: 64, 64\npage\nbounds: 0, 0, 64, 64
 // A red square in the page's top-left cell of 32 and a green one in its bottom-right cell;
 // this mesh leaves the green one's cell out.
 const char* const kMeshWithoutGreen = "zmesh 1\n64 64 32\n#.\n..\n";
-// Where the squares' middles land with the character at (512, 384), design points (y up).
-constexpr float kRedX = 496, kRedY = 400, kGreenX = 528, kGreenY = 368;
+// The character stands in the middle of the frame; the squares' middles land 16 units from it,
+// design points (y up).
+constexpr ze::Vec2 kCharacterAt = test_support::kFixtureCentre;
+constexpr float kRedX = kCharacterAt.x - 16, kRedY = kCharacterAt.y + 16;
+constexpr float kGreenX = kCharacterAt.x + 16, kGreenY = kCharacterAt.y - 16;
 
 struct DrawCase {
     const char* what;
@@ -60,7 +64,8 @@ protected:
 
     // The screenshot's colour at a design point (y up).
     SDL_Color pixelAt(SDL_Surface* shot, float x, float y) {
-        const auto* row = static_cast<const Uint8*>(shot->pixels) + (767 - static_cast<int>(y)) * shot->pitch;
+        const auto* row = static_cast<const Uint8*>(shot->pixels) +
+                          (test_support::kFixtureHeight - 1 - static_cast<int>(y)) * shot->pitch;
         const Uint8* p = row + static_cast<int>(x) * 4;
         return {p[0], p[1], p[2], p[3]};
     }
@@ -82,6 +87,8 @@ TEST_F(PageMeshDraw, OnlyTheDrawnCellsShowUnlessTheMeshIsMissingBrokenOrRecorded
         if (c.mesh) std::ofstream(dir_ / "char.mesh") << *c.mesh;
         ze::EngineConfig config;
         config.backend = ze::RenderBackend::OffscreenGL;
+        config.width = test_support::kFixtureWidth;
+        config.height = test_support::kFixtureHeight;
         config.contentDir = dir_.string();
         config.writableDir = (dir_ / "data").string();
         ASSERT_TRUE(ze::initEngine(config));
@@ -91,9 +98,9 @@ TEST_F(PageMeshDraw, OnlyTheDrawnCellsShowUnlessTheMeshIsMissingBrokenOrRecorded
         std::vector<std::string> logLines;
         test_support::captureLog(logLines);
         auto scene = ze::Scene::create();
-        ze::director().setDesignResolutionSize({1024, 768});
+        ze::director().setDesignResolutionSize(test_support::kFixtureSize);
         auto* character = scene->addChild(SkeletonNode::create("char.json", "char.atlas"));
-        character->setPosition(512, 384);
+        character->setPosition(kCharacterAt);
         ze::director().runWithScene(std::move(scene));
         ze::stepFrames(1);
 

@@ -7,6 +7,7 @@
 #include "engine/platform/trace.h"
 #include "engine/render/texture_cache.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/fixture_size.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/pictures.h"
 
@@ -45,6 +46,8 @@ protected:
         write("chars/char.atlas", kAtlas);
         writePage("chars/char.png");
         ze::EngineConfig config;
+        config.width = test_support::kFixtureWidth;
+        config.height = test_support::kFixtureHeight;
         config.contentDir = dir_.string();
         config.writableDir = (dir_ / "data").string();
         ze::initEngine(config);
@@ -54,7 +57,7 @@ protected:
         });
         auto scene = ze::Scene::create();
         scene_ = scene.get();
-        ze::director().setDesignResolutionSize({1024, 768});
+        ze::director().setDesignResolutionSize(test_support::kFixtureSize);
         ze::director().runWithScene(std::move(scene));
     }
     ~SkeletonNodeTest() override {
@@ -84,7 +87,8 @@ protected:
         EXPECT_TRUE(ze::director().saveScreenshot(path));
         SDL_Surface* loaded = IMG_Load(path.c_str());
         SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        const auto* row = static_cast<const Uint8*>(shot->pixels) + (767 - static_cast<int>(y)) * shot->pitch;
+        const auto* row = static_cast<const Uint8*>(shot->pixels) +
+                          (test_support::kFixtureHeight - 1 - static_cast<int>(y)) * shot->pitch;
         const Uint8* p = row + static_cast<int>(x) * 4;
         const SDL_Color color{p[0], p[1], p[2], p[3]};
         SDL_FreeSurface(shot);
@@ -107,13 +111,14 @@ void expectColor(SDL_Color actual, SDL_Color expected, const std::string& where)
 TEST_F(SkeletonNodeTest, DrawsItsAttachmentTintedAtItsPosition) {
     auto* character = addCharacter();
     ASSERT_TRUE(character->isLoaded());
-    character->setPosition(512, 384);
+    const ze::Vec2 at = test_support::kFixtureCentre;
+    character->setPosition(at);
     ze::stepFrames(1);
     const SDL_Color background = pixelAt(10, 10);
-    expectColor(pixelAt(512, 384), {255, 255, 255, 255}, "centre");
-    expectColor(pixelAt(560, 406), {255, 255, 255, 255}, "near the top-right corner");
-    expectColor(pixelAt(565, 384), background, "right of the box");
-    expectColor(pixelAt(512, 412), background, "above the box");
+    expectColor(pixelAt(at.x, at.y), {255, 255, 255, 255}, "centre");
+    expectColor(pixelAt(at.x + 48, at.y + 22), {255, 255, 255, 255}, "near the top-right corner");
+    expectColor(pixelAt(at.x + 53, at.y), background, "right of the box");
+    expectColor(pixelAt(at.x, at.y + 28), background, "above the box");
 
     character->setColor({255, 0, 128});
     character->setOpacity(128);
@@ -121,13 +126,13 @@ TEST_F(SkeletonNodeTest, DrawsItsAttachmentTintedAtItsPosition) {
     const auto blend = [&](int value, Uint8 under) {
         return static_cast<Uint8>((value * 128 + under * 127) / 255);
     };
-    expectColor(pixelAt(512, 384),
+    expectColor(pixelAt(at.x, at.y),
                 {blend(255, background.r), blend(0, background.g), blend(128, background.b), 255},
                 "tint x opacity");
 
     character->setVisible(false);
     ze::stepFrames(1);
-    expectColor(pixelAt(512, 384), background, "hidden");
+    expectColor(pixelAt(at.x, at.y), background, "hidden");
 }
 
 void expectBox(const ze::Rect& box, const ze::Rect& expected) {
@@ -231,9 +236,10 @@ TEST_F(SkeletonNodeTest, BrokenFilesLeaveAnEmptyNodeAndOneLogLine) {
         character->clearTrack(0);
         character->setToSetupPose();
         character->setTimeScale(0.8f);
-        character->setPosition(512, 384);
+        const ze::Vec2 at = test_support::kFixtureCentre;
+        character->setPosition(at);
         ze::stepFrames(2);
-        expectBox(character->getBoundingBox(), {512, 384, 0, 0});
+        expectBox(character->getBoundingBox(), {at.x, at.y, 0, 0});
         // The texture cache may add its own line for a missing picture; ours comes last.
         ASSERT_FALSE(logLines_.empty()) << c.cause;
         const std::string expected = std::string("skeleton chars/char.json not loaded: ") + c.cause;

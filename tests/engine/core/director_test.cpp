@@ -279,17 +279,19 @@ protected:
     }
 };
 
+// The fixture's design area, test_support::kFixtureSize, on a window of another shape.
 TEST_F(ExactFitTest, DesignAreaStretchesOnEachAxisOverA1920x1080Window) {
+    using test_support::kFixtureCentre, test_support::kFixtureHeight, test_support::kFixtureWidth;
     ze::Director& d = ze::director();
     EXPECT_EQ(d.getFrameSize(), ze::Size(1920, 1080));
-    EXPECT_EQ(d.getWinSize(), ze::Size(1024, 768));
-    EXPECT_EQ(d.convertToGL({0, 0}), ze::Vec2(0, 768));
-    EXPECT_EQ(d.convertToGL({1920, 1080}), ze::Vec2(1024, 0));
-    EXPECT_EQ(d.convertToGL({960, 540}), ze::Vec2(512, 384));
-    EXPECT_EQ(d.convertToUI({512, 384}), ze::Vec2(960, 540));
+    EXPECT_EQ(d.getWinSize(), test_support::kFixtureSize);
+    EXPECT_EQ(d.convertToGL({0, 0}), ze::Vec2(0, kFixtureHeight));
+    EXPECT_EQ(d.convertToGL({1920, 1080}), ze::Vec2(kFixtureWidth, 0));
+    EXPECT_EQ(d.convertToGL({960, 540}), kFixtureCentre);
+    EXPECT_EQ(d.convertToUI(kFixtureCentre), ze::Vec2(960, 540));
     // Drawing uses the same mapping: the design centre lands on the window centre.
-    EXPECT_EQ(d.renderer()->projection().apply({512, 384}), ze::Vec2(960, 540));
-    EXPECT_EQ(d.renderer()->projection().apply({1024, 768}), ze::Vec2(1920, 0));
+    EXPECT_EQ(d.renderer()->projection().apply(kFixtureCentre), ze::Vec2(960, 540));
+    EXPECT_EQ(d.renderer()->projection().apply({kFixtureWidth, kFixtureHeight}), ze::Vec2(1920, 0));
 }
 
 } // namespace

@@ -52,8 +52,8 @@ TEST_F(NodeTest, BoundingBoxIsInTheParentsSpace) {
 TEST_F(NodeTest, LayerScalesAboutTheScreenCentreWithItsCornerAtItsPosition) {
     layer_->setScaleX(0.8f);
     auto* child = layer_->addChild(ze::Node::create());
-    expectNear(child->convertToWorldSpace({0, 0}), {102.4f, 0});
-    expectNear(child->convertToWorldSpace({512, 384}), {512, 384});
+    expectNear(child->convertToWorldSpace({0, 0}), {test_support::kFixtureCentre.x * 0.2f, 0});
+    expectNear(child->convertToWorldSpace(test_support::kFixtureCentre), test_support::kFixtureCentre);
 }
 
 TEST_F(NodeTest, ZeroScaleNodeContainsNoPoint) {

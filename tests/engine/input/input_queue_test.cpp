@@ -69,8 +69,13 @@ TEST_F(InputQueueTest, MouseIsFingerZeroAndTouchFingersAreRealTouches) {
     ze::handleSdlEvent(finger(SDL_FINGERDOWN, 0.5f, 0.25f));
     ze::handleSdlEvent(finger(SDL_FINGERUP, 0.5f, 0.5f));
     ze::stepFrames(1);
-    EXPECT_EQ(calls_, (std::vector<std::string>{"began 0 100,200", "ended 0 110,200", "began 1 512,192",
-                                                "ended 1 512,384"}));
+    // A finger comes as a fraction of the frame and is reported in window pixels.
+    const std::string halfWidth = std::to_string(test_support::kFixtureWidth / 2);
+    const std::string quarterHeight = std::to_string(test_support::kFixtureHeight / 4);
+    const std::string halfHeight = std::to_string(test_support::kFixtureHeight / 2);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"began 0 100,200", "ended 0 110,200",
+                                                "began 1 " + halfWidth + "," + quarterHeight,
+                                                "ended 1 " + halfWidth + "," + halfHeight}));
 }
 
 TEST_F(InputQueueTest, EventsSdlMadeUpFromTheOtherDeviceAreSkipped) {

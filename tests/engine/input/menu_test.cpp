@@ -18,7 +18,8 @@ protected:
             ze::MenuItemImage::create("normal.png", "pressed.png",
                                       [this](ze::MenuItem* sender) { clicked_.push_back(sender->getTag()); }),
             0, 1001);
-        item_->setPosition(200, 568); // view (200, 200), covering view x 150..250, y 175..225
+        item_->setPosition(200,
+                           test_support::kFixtureHeight - 200); // view (200, 200): x 150..250, y 175..225
         menu_ = layer_->addChild(std::move(menu), 110);
         struct Screen : ze::Layer {
             void onTouchesBegan(const ze::TouchSet&) override { ++touches; }

@@ -111,9 +111,9 @@ TEST_F(TouchTest, UnregisteringAnotherHandlerDuringAnEventIsSafe) {
 
 TEST_F(TouchTest, TouchLocationIsInGlCoordinates) {
     auto* screen = addMulti("screen");
-    ze::touchDown({512, 0});
+    ze::touchDown({512, 0}); // the window's top row
     ze::stepFrames(1);
-    EXPECT_EQ(screen->lastLocation, ze::Vec2(512, 768));
+    EXPECT_EQ(screen->lastLocation, ze::Vec2(512, test_support::kFixtureHeight));
 }
 
 TEST_F(TouchTest, AStormOfFingersIsCappedWithOneLogLine) {

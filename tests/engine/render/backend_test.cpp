@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 
+#include "tests/support/fixture_size.h"
 #include "tests/support/pictures.h"
 #include "tests/support/test_folder.h"
 
@@ -21,6 +22,10 @@
 #include <vector>
 
 namespace {
+
+using test_support::kFixtureCentre;
+using test_support::kFixtureHeight;
+using test_support::kFixtureWidth;
 
 // The pixels of a PNG, read as RGBA: pixel(x, y) with y down from the top.
 struct Pixels {
@@ -44,6 +49,8 @@ TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
 
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::OffscreenGL;
+    config.width = kFixtureWidth;
+    config.height = kFixtureHeight;
     config.contentDir = dir;
     config.writableDir = dir;
     ze::ScopedEngine engine(config);
@@ -53,13 +60,13 @@ TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
 
     auto scene = ze::Scene::create();
     auto* sprite = scene->addChild(ze::Sprite::create("red.png"));
-    sprite->setPosition(512, 384);
-    auto target = ze::RenderTexture::create(1024, 768);
+    sprite->setPosition(kFixtureCentre);
+    auto target = ze::RenderTexture::create(kFixtureWidth, kFixtureHeight);
     target->render(*scene);
     ASSERT_TRUE(target->saveToFile("gl.png"));
     const Pixels pixel(dir + "/gl.png");
     ASSERT_NE(pixel.rgba, nullptr);
-    EXPECT_EQ(pixel(512, 384), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(kFixtureWidth / 2, kFixtureHeight / 2), (std::vector<int>{255, 0, 0, 255}));
     EXPECT_EQ(pixel(100, 100), (std::vector<int>{0, 0, 0, 0}));
     ze::director().step(ze::kFrameStep); // a full frame on this backend
     std::filesystem::remove_all(dir);
@@ -70,20 +77,24 @@ TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
 // exactly, edge columns and rows included.
 TEST(OffscreenBackend, BackgroundWithItsBorderOutsideTheTargetShowsItsInsideExactly) {
     const std::string dir = test_support::freshTestFolder("ze_engine_background").string();
-    constexpr int kBorder = 2, kW = 1024 + 2 * kBorder, kH = 768 + 2 * kBorder;
-    test_support::writePng(dir + "/background.png", kW, kH, {0, 0, 0, 0},
-                           {{{kBorder, kBorder, 1024, 768}, {10, 200, 30, 255}},
-                            {{kBorder, kBorder, 1, 768}, {255, 0, 0, 255}}, // the first visible column
-                            {{kBorder, kBorder + 767, 1024, 1}, {0, 0, 255, 255}}}); // the last visible row
+    constexpr int kBorder = 2, kW = kFixtureWidth + 2 * kBorder, kH = kFixtureHeight + 2 * kBorder;
+    constexpr int kLastColumn = kFixtureWidth - 1, kLastRow = kFixtureHeight - 1;
+    test_support::writePng(
+        dir + "/background.png", kW, kH, {0, 0, 0, 0},
+        {{{kBorder, kBorder, kFixtureWidth, kFixtureHeight}, {10, 200, 30, 255}},
+         {{kBorder, kBorder, 1, kFixtureHeight}, {255, 0, 0, 255}},             // the first visible column
+         {{kBorder, kBorder + kLastRow, kFixtureWidth, 1}, {0, 0, 255, 255}}}); // the last visible row
 
     ze::EngineConfig config;
     config.backend = ze::RenderBackend::OffscreenGL;
+    config.width = kFixtureWidth;
+    config.height = kFixtureHeight;
     config.contentDir = dir;
     config.writableDir = dir;
     ze::ScopedEngine engine(config);
     auto scene = ze::Scene::create();
     auto* background = scene->addChild(ze::Sprite::create("background.png"));
-    background->setPosition(512, 384);
+    background->setPosition(kFixtureCentre);
     ASSERT_EQ(background->getTexture()->getOpaqueInset(), kBorder);
     ze::director().runWithScene(std::move(scene));
     ASSERT_TRUE(ze::director().saveScreenshot(dir + "/shot.png"));
@@ -91,9 +102,9 @@ TEST(OffscreenBackend, BackgroundWithItsBorderOutsideTheTargetShowsItsInsideExac
     ASSERT_NE(pixel.rgba, nullptr);
     EXPECT_EQ(pixel(0, 100), (std::vector<int>{255, 0, 0, 255}));
     EXPECT_EQ(pixel(1, 100), (std::vector<int>{10, 200, 30, 255}));
-    EXPECT_EQ(pixel(500, 767), (std::vector<int>{0, 0, 255, 255}));
-    EXPECT_EQ(pixel(500, 766), (std::vector<int>{10, 200, 30, 255}));
-    EXPECT_EQ(pixel(1023, 0), (std::vector<int>{10, 200, 30, 255}));
+    EXPECT_EQ(pixel(500, kLastRow), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(pixel(500, kLastRow - 1), (std::vector<int>{10, 200, 30, 255}));
+    EXPECT_EQ(pixel(kLastColumn, 0), (std::vector<int>{10, 200, 30, 255}));
     std::filesystem::remove_all(dir);
 }
 

@@ -113,7 +113,7 @@ protected:
     }
     // The layer drawn into a target, as bytes.
     std::vector<Uint8> drawnPixels() {
-        auto target = ze::RenderTexture::create(1024, 768);
+        auto target = ze::RenderTexture::create(test_support::kFixtureWidth, test_support::kFixtureHeight);
         target->render(*layer_);
         EXPECT_TRUE(target->saveToFile("Image_Save.png"));
         return test_support::readRgba(ze::writablePath() + "Image_Save.png");
@@ -185,10 +185,12 @@ TEST_F(PictureMeshTest, OnlyTheCellsOfTheMeshAreDrawn) {
     auto* sprite = layer_->addChild(ze::Sprite::create(picture_));
     sprite->setPosition(132, 132); // picture pixel (x, y) lands on image row y + 100, column x + 100
     const std::vector<Uint8> drawn = drawnPixels();
-    auto alphaAt = [&](int x, int y) { return drawn[(static_cast<size_t>(y) * 1024 + x) * 4 + 3]; };
-    const int top = 768 - 132 - 32;              // image row of the picture's first row
-    EXPECT_EQ(alphaAt(100 + 30, top + 24), 255); // upper blob: drawn
-    EXPECT_EQ(alphaAt(100 + 22, top + 38), 0);   // lower blob: its cell is left out
+    auto alphaAt = [&](int x, int y) {
+        return drawn[(static_cast<size_t>(y) * test_support::kFixtureWidth + x) * 4 + 3];
+    };
+    const int top = test_support::kFixtureHeight - 132 - 32; // image row of the picture's first row
+    EXPECT_EQ(alphaAt(100 + 30, top + 24), 255);             // upper blob: drawn
+    EXPECT_EQ(alphaAt(100 + 22, top + 38), 0);               // lower blob: its cell is left out
 }
 
 TEST_F(PictureMeshTest, MissingMeshIsQuietAndABrokenOneGivesOneLogLine) {

@@ -2,6 +2,7 @@
 // batching, the texture cache and missing pictures.
 #include "engine_fixture.h"
 #include "tests/support/file_faults.h"
+#include "tests/support/fixture_size.h"
 #include "tests/support/pictures.h"
 
 #include "engine/core/sprite.h"
@@ -18,6 +19,15 @@
 #include <fstream>
 
 namespace {
+
+using test_support::kFixtureCentre;
+using test_support::kFixtureHeight;
+using test_support::kFixtureWidth;
+
+// The image row (y down from the top) of a design y (up) on a frame of the fixture size.
+int imageRow(int designY) {
+    return kFixtureHeight - designY;
+}
 
 struct Picture {
     explicit Picture(const std::string& path) : surface(IMG_Load(path.c_str())) {
@@ -56,9 +66,9 @@ protected:
         writeSolidPng(dir_, "white.png", 100, 100, {255, 255, 255, 255});
         writeSolidPng(dir_, "blue.png", 100, 100, {0, 0, 255, 255});
     }
-    // Renders the layer into a 1024 x 768 target, saves it and loads it back.
+    // Renders the layer into a target the size of the frame, saves it and loads it back.
     std::unique_ptr<Picture> capture() {
-        auto target = ze::RenderTexture::create(1024, 768);
+        auto target = ze::RenderTexture::create(kFixtureWidth, kFixtureHeight);
         target->render(*layer_);
         EXPECT_TRUE(target->saveToFile("Image_Save.png"));
         return std::make_unique<Picture>(ze::writablePath() + "Image_Save.png");
@@ -67,19 +77,19 @@ protected:
 
 TEST_F(RenderTest, RenderTargetPngHoldsTheDrawnPixels) {
     auto* white = layer_->addChild(ze::Sprite::create("white.png"));
-    white->setPosition(150, 668); // covers x 100..200, image rows 50..150
+    white->setPosition(150, kFixtureHeight - 100); // covers x 100..200, image rows 50..150
     auto* tinted = layer_->addChild(ze::Sprite::create("white.png"));
     tinted->setPosition(400, 384);
     tinted->setColor({255, 0, 0});
     auto picture = capture();
     ASSERT_NE(picture->surface, nullptr);
-    EXPECT_EQ(picture->surface->w, 1024);
-    EXPECT_EQ(picture->surface->h, 768);
+    EXPECT_EQ(picture->surface->w, kFixtureWidth);
+    EXPECT_EQ(picture->surface->h, kFixtureHeight);
     expectColor(picture->at(150, 100), {255, 255, 255, 255});
     expectColor(picture->at(101, 51), {255, 255, 255, 255});
     expectColor(picture->at(98, 100), {0, 0, 0, 0});
     expectColor(picture->at(150, 152), {0, 0, 0, 0});
-    expectColor(picture->at(400, 384), {255, 0, 0, 255});
+    expectColor(picture->at(400, imageRow(384)), {255, 0, 0, 255});
 }
 
 TEST_F(RenderTest, OpacityIsInheritedAndMultipliedWithTheTint) {
@@ -89,7 +99,7 @@ TEST_F(RenderTest, OpacityIsInheritedAndMultipliedWithTheTint) {
     child->setPosition(300, 300);
     child->setColor({0, 255, 0});
     auto picture = capture();
-    expectColor(picture->at(300, 468), {0, 128, 0, 128}, 2);
+    expectColor(picture->at(300, imageRow(300)), {0, 128, 0, 128}, 2);
 }
 
 TEST_F(RenderTest, NegativeZIsDrawnBehindTheParentAndTiesInOrderOfAdding) {
@@ -102,19 +112,20 @@ TEST_F(RenderTest, NegativeZIsDrawnBehindTheParentAndTiesInOrderOfAdding) {
     auto* second = layer_->addChild(ze::Sprite::create("blue.png"), 5);
     second->setPosition(800, 384);
     auto picture = capture();
-    expectColor(picture->at(500, 384), {255, 255, 255, 255});
-    expectColor(picture->at(800, 384), {0, 0, 255, 255});
+    expectColor(picture->at(500, imageRow(384)), {255, 255, 255, 255});
+    expectColor(picture->at(800, imageRow(384)), {0, 0, 255, 255});
 }
 
 TEST_F(RenderTest, FlippedSpriteMirrorsItsPicture) {
     test_support::writePng(dir_ + "/half.png", 100, 10, {0, 0, 255, 255},
                            {{{0, 0, 50, 10}, {255, 0, 0, 255}}});
     auto* sprite = layer_->addChild(ze::Sprite::create("half.png"));
-    sprite->setPosition(512, 384);
+    sprite->setPosition(kFixtureCentre);
     sprite->setFlippedX(true);
     auto picture = capture();
-    expectColor(picture->at(480, 384), {0, 0, 255, 255});
-    expectColor(picture->at(540, 384), {255, 0, 0, 255});
+    const int x = kFixtureWidth / 2, row = imageRow(kFixtureHeight / 2);
+    expectColor(picture->at(x - 32, row), {0, 0, 255, 255});
+    expectColor(picture->at(x + 28, row), {255, 0, 0, 255});
 }
 
 TEST_F(RenderTest, ConsecutiveQuadsWithTheSameTextureAndBlendShareOneCall) {
@@ -155,7 +166,7 @@ TEST_F(RenderTest, FullyTransparentQuadsAreLeftOutButRecorded) {
         ze::director().draw();
         r.setRecording(nullptr);
         EXPECT_EQ(recorded.size(), 3u);
-        expectColor(capture()->at(200, 768 - 200), {255, 255, 255, 255});
+        expectColor(capture()->at(200, imageRow(200)), {255, 255, 255, 255});
     }
 }
 
@@ -176,9 +187,9 @@ TEST_F(RenderTest, OpaquePicturesSkipBlendingOnlyWhereItLooksTheSame) {
     auto* blue = layer_->addChild(ze::Sprite::create("blue.png"));
     blue->setPosition(200, 300);
     auto shot = capture();
-    expectColor(shot->at(150, 768 - 200), {127, 127, 255, 255}, 1);
-    expectColor(shot->at(250, 768 - 200), {255, 127, 127, 255}, 1);
-    expectColor(shot->at(200, 768 - 300), {0, 0, 255, 255});
+    expectColor(shot->at(150, imageRow(200)), {127, 127, 255, 255}, 1);
+    expectColor(shot->at(250, imageRow(200)), {255, 127, 127, 255}, 1);
+    expectColor(shot->at(200, imageRow(300)), {0, 0, 255, 255});
 }
 
 TEST_F(RenderTest, EachPictureIsDecodedOnceAndPurgeDropsOnlyUnusedOnes) {
@@ -292,7 +303,7 @@ TEST_F(RenderTest, PicturesInAnyOtherFormatAreRefusedUnread) {
 // (here the file-size limit, as a kill or a full disk would) leaves the previous picture whole.
 TEST_F(RenderTest, ASaveThatStopsHalfWayLeavesThePreviousPictureWhole) {
     auto* white = layer_->addChild(ze::Sprite::create("white.png"));
-    white->setPosition(512, 384);
+    white->setPosition(kFixtureCentre);
     capture();
     const std::string path = ze::writablePath() + "Image_Save.png";
     std::ifstream in(path, std::ios::binary);
@@ -300,7 +311,7 @@ TEST_F(RenderTest, ASaveThatStopsHalfWayLeavesThePreviousPictureWhole) {
     constexpr rlim_t kLimit = 256;
     ASSERT_GT(before.size(), kLimit);
 
-    auto target = ze::RenderTexture::create(1024, 768);
+    auto target = ze::RenderTexture::create(kFixtureWidth, kFixtureHeight);
     target->render(*layer_);
     bool saved_ok = true;
     {
@@ -343,13 +354,13 @@ TEST_F(RenderTest, ASavedPictureNeverFollowsALinkPlantedBesideIt) {
 
 TEST_F(RenderTest, ScreenshotHasTheFrameSize) {
     auto* white = layer_->addChild(ze::Sprite::create("white.png"));
-    white->setPosition(512, 384);
+    white->setPosition(kFixtureCentre);
     std::string path = dir_ + "/shot.png";
     ASSERT_TRUE(ze::director().saveScreenshot(path));
     Picture shot(path);
     ASSERT_NE(shot.surface, nullptr);
-    EXPECT_EQ(shot.surface->w, 1024);
-    expectColor(shot.at(512, 384), {255, 255, 255, 255});
+    EXPECT_EQ(shot.surface->w, kFixtureWidth);
+    expectColor(shot.at(kFixtureWidth / 2, imageRow(kFixtureHeight / 2)), {255, 255, 255, 255});
     expectColor(shot.at(10, 10), {0, 0, 0, 255});
 }
 

@@ -105,7 +105,7 @@ TEST_F(UnchangedFrameTest, AFrameKeptAndSentLaterDrawsWhatItDrawsAtOnce) {
     added->setPosition(500, 500);
     added->setBlendMode(ze::BlendMode::Additive);
     auto picture = [&](bool inFrame) {
-        auto target = ze::RenderTexture::create(1024, 768);
+        auto target = ze::RenderTexture::create(test_support::kFixtureWidth, test_support::kFixtureHeight);
         if (inFrame) renderer().beginFrame();
         renderer().pushTarget(target->sdl());
         renderer().clear({10, 20, 30, 255});

@@ -111,7 +111,7 @@ protected:
         std::vector<ze::Renderer::RecordedBatch> batches;
         ze::Renderer& renderer = *ze::director().renderer();
         if (plain) renderer.setRecording(&batches);
-        auto target = ze::RenderTexture::create(1024, 768);
+        auto target = ze::RenderTexture::create(test_support::kFixtureWidth, test_support::kFixtureHeight);
         renderer.resetDrawCalls();
         target->render(*layer_);
         drawCalls_ = renderer.getDrawCalls();
@@ -124,8 +124,9 @@ protected:
 
 TEST_F(VisibleBandsDrawing, TurnedPicturesDrawnInBandsGiveThePixelsOfTheirWholeQuads) {
     SKIP_WITHOUT_OPENGL(ze::director().renderer()->getBackendName().starts_with("opengl"), "no OpenGL here");
-    writeSolidPng(dir_, "backdrop.png", 1024, 768, {30, 90, 160, 255});
-    layer_->addChild(ze::Sprite::create("backdrop.png"))->setPosition(512, 384);
+    writeSolidPng(dir_, "backdrop.png", test_support::kFixtureWidth, test_support::kFixtureHeight,
+                  {30, 90, 160, 255});
+    layer_->addChild(ze::Sprite::create("backdrop.png"))->setPosition(test_support::kFixtureCentre);
     struct Pose {
         float x, y, rotation, scaleX, scaleY;
         bool flipped;

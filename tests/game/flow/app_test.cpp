@@ -38,8 +38,8 @@ class LaunchTest : public GameTest {};
 TEST_F(LaunchTest, FixesTheDesignSizeStartsTheMusicAndCallsTheBridge) {
     launch({}, 1920, 1080);
     EXPECT_FALSE(zanthorel::isIphone5);
-    EXPECT_EQ(zanthorel::My_ScreenSize, ze::Size(1024, 768));
-    EXPECT_EQ(ze::director().getDesignSize(), ze::Size(1024, 768));
+    EXPECT_EQ(zanthorel::My_ScreenSize, kDesignSize);
+    EXPECT_EQ(ze::director().getDesignSize(), kDesignSize);
     EXPECT_FLOAT_EQ(zanthorel::POSX(), 1);
     EXPECT_FLOAT_EQ(zanthorel::POSY(), 1);
     EXPECT_DOUBLE_EQ(ze::director().getAnimationInterval(), 1.0 / 60);

@@ -22,7 +22,6 @@ struct FlowCase {
     double seconds;
 };
 
-constexpr ze::Vec2 kBackButton{100, 670};
 constexpr ze::Vec2 kNowhere{};
 
 std::unique_ptr<ze::Scene> fruitSelection() {
@@ -39,13 +38,13 @@ constexpr ze::Transition kProgress = ze::Transition::ProgressInOut;
 
 // clang-format off
 const FlowCase kFlow[] = {
-    {"PlayButton",           "MainScreen",     2.0, Input::Tap,     {517, 273},  zanthorel::difficultyScene, 1.0, kProgress, 0.3},
-    {"Easy",                 "Level_Type",     1.0, Input::Tap,     {307, 384},  zanthorel::categoryScene,   0.2, kNone,     0},
-    {"Hard",                 "Level_Type",     1.0, Input::Tap,     {717, 384},  zanthorel::categoryScene,   0.2, kNone,     0},
+    {"PlayButton",           "MainScreen",     2.0, Input::Tap,     kPlayButton, zanthorel::difficultyScene, 1.0, kProgress, 0.3},
+    {"Easy",                 "Level_Type",     1.0, Input::Tap,     kEasy,       zanthorel::categoryScene,   0.2, kNone,     0},
+    {"Hard",                 "Level_Type",     1.0, Input::Tap,     kHard,       zanthorel::categoryScene,   0.2, kNone,     0},
     {"DifficultyBackButton", "Level_Type",     1.0, Input::Tap,     kBackButton, zanthorel::mainScreenScene, 0,   kProgress, 0.3},
     {"DifficultyBackKey",    "Level_Type",     1.0, Input::BackKey, kNowhere,    zanthorel::mainScreenScene, 0,   kFade,     1.0},
-    {"Fruits",               "Level_Category", 1.0, Input::Tap,     {270, 384},  fruitSelection,             0.5, kProgress, 0.3},
-    {"Vegetables",           "Level_Category", 1.0, Input::Tap,     {750, 384},  vegetableSelection,         0.5, kProgress, 0.3},
+    {"Fruits",               "Level_Category", 1.0, Input::Tap,     kFruits,     fruitSelection,             0.5, kProgress, 0.3},
+    {"Vegetables",           "Level_Category", 1.0, Input::Tap,     kVegetables, vegetableSelection,         0.5, kProgress, 0.3},
     {"CategoryBackButton",   "Level_Category", 1.0, Input::Tap,     kBackButton, zanthorel::difficultyScene, 0,   kProgress, 0.3},
     {"CategoryBackKey",      "Level_Category", 1.0, Input::BackKey, kNowhere,    zanthorel::difficultyScene, 0,   kFade,     1.0},
 };

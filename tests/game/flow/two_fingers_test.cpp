@@ -32,14 +32,7 @@ struct TwoFingerCase {
 };
 
 // Design points (y up).
-constexpr ze::Vec2 kPlay{517, 273};
-constexpr ze::Vec2 kSoundButton{742, 202};
 constexpr ze::Vec2 kGrass{900, 60};
-constexpr ze::Vec2 kEasy{307, 384};
-constexpr ze::Vec2 kHard{717, 384};
-constexpr ze::Vec2 kBackButton{100, 670};
-constexpr ze::Vec2 kFruits{270, 384};
-constexpr ze::Vec2 kVegetables{750, 384};
 // Fruit buttons of page 1 (upper row at y 500) and page 2 seen after one swipe.
 constexpr ze::Vec2 kButton1{149, 500};
 constexpr ze::Vec2 kButton2{329, 500};
@@ -73,15 +66,15 @@ std::unique_ptr<ze::Scene> fruitPlay() {
 const TwoFingerCase kCases[] = {
     {"PlayTappedWhileAnotherFingerRests",
      "MainScreen",
-     {down(kGrass, 1), down(kPlay, 0), up(kPlay, 0), up(kGrass, 1)},
+     {down(kGrass, 1), down(kPlayButton, 0), up(kPlayButton, 0), up(kGrass, 1)},
      zanthorel::difficultyScene},
     {"SecondFingerOnPlayWhileTheFirstHoldsIt",
      "MainScreen",
-     {down(kPlay, 0), down(kPlay, 1), up(kPlay, 1), up(kPlay, 0)},
+     {down(kPlayButton, 0), down(kPlayButton, 1), up(kPlayButton, 1), up(kPlayButton, 0)},
      zanthorel::difficultyScene},
     {"PlayTappedWhileTheSoundButtonIsHeld",
      "MainScreen",
-     {down(kSoundButton, 0), down(kPlay, 1), up(kPlay, 1), up(kSoundButton, 0)},
+     {down(kSoundButton, 0), down(kPlayButton, 1), up(kPlayButton, 1), up(kSoundButton, 0)},
      zanthorel::difficultyScene},
     {"EasyReleasedBeforeHard",
      "Level_Type",

@@ -27,8 +27,9 @@ namespace game_test {
 namespace {
 
 // Half the design size: enough to see a label or a sparkle, four times cheaper.
-constexpr int kViewWidth = 512, kViewHeight = 384;
 constexpr double kPixelsPerUnit = 0.5;
+constexpr int kViewWidth = static_cast<int>(kDesignSize.width * kPixelsPerUnit);
+constexpr int kViewHeight = static_cast<int>(kDesignSize.height * kPixelsPerUnit);
 
 struct View {
     std::vector<uint8_t> rgba;
@@ -70,8 +71,6 @@ int burstParticles(const zanthorel::ParticleSetup& layer, ze::Vec2 point) {
             count += static_cast<int>(system->getParticleCount());
     return count;
 }
-
-constexpr ze::Vec2 kTopCentre{512, 768};
 
 class CelebrationView : public PlayAreaTest {
 protected:
@@ -116,7 +115,7 @@ TEST_F(CelebrationView, TheCompletionShowerLeavesTheNameReadableInEveryFrame) {
         bool started = false;
         for (int step = 0; step < 60 * 8; ++step) {
             ze::stepFrames(1);
-            const int stars = burstParticles(*play->Particles, kTopCentre);
+            const int stars = burstParticles(*play->Particles, kDesignTopCentre);
             started |= stars > 0;
             if (!started) continue;
             if (stars == 0) break;
@@ -160,7 +159,7 @@ TEST_F(CelebrationView, ThePlacementSparkleSpreadsOverAboutAPartsArea) {
     for (int y = 0; y < kViewHeight; ++y)
         for (int x = 0; x < kViewWidth; ++x) {
             const double dx = (x + 0.5) / kPixelsPerUnit - home.x,
-                         dy = 768 - (y + 0.5) / kPixelsPerUnit - home.y;
+                         dy = kDesignSize.height - (y + 0.5) / kPixelsPerUnit - home.y;
             const double distance = std::hypot(dx, dy);
             const bool changed = !sameColour(f.shown.at(x, y), f.bare.at(x, y));
             if (distance < 110) {

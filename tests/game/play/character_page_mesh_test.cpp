@@ -62,7 +62,7 @@ TEST_F(CharacterPageMesh, CompletedPuzzleDiffersFromWholeQuadsByAtMostARoundingO
         launch({.scene = c.category == zanthorel::Category::Fruit ? "PlayArea" : "PlayArea_Vegetables",
                 .level = c.level,
                 .hard = true},
-               1024, 768);
+               static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height)); // a pixel per unit
         buildTime_ = now();
         SKIP_WITHOUT_OPENGL(ze::director().renderer()->getBackendName().starts_with("opengl"),
                             "no OpenGL here: pages are drawn whole");

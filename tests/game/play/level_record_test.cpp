@@ -1,6 +1,5 @@
 // Looking a level up: the record members and the three globals it fills, held against the
 // catalogue entry of every level.
-#include "catalogue/design_area.h"
 #include "catalogue/level_catalogue.h"
 #include "game/core/game_state.h"
 #include "game/play/level_record.h"
@@ -19,7 +18,7 @@ using zanthorel::DesignPoint;
 using zanthorel::LevelEntry;
 using zanthorel::LevelRecord;
 
-constexpr ze::Vec2 kDefaultHint{512, 384}; // the play screen's default
+constexpr ze::Vec2 kDefaultHint = kDesignCentre; // the play screen's default
 
 // A design point in node coordinates with these layout units, as the play screen places it.
 ze::Vec2 placed(DesignPoint p, double posX = 1, double posY = 1) {
@@ -30,7 +29,7 @@ class LevelLookup : public ::testing::Test {
 protected:
     void SetUp() override {
         zanthorel::resetGameState();
-        zanthorel::My_ScreenSize = {zanthorel::kDesignWidth, zanthorel::kDesignHeight};
+        zanthorel::My_ScreenSize = kDesignSize;
     }
     static LevelRecord freshRecord() {
         LevelRecord record;

@@ -135,7 +135,7 @@ TEST_F(PlayAreaTest, TheLastSnapRunsTheCompletionTimeline) {
     stepTo(snap - buildTime_ + 0.32);
     const std::vector<ze::ParticleSystem*> after = bursts(*play->Particles);
     ASSERT_EQ(after.size(), earlierBursts + 1);
-    EXPECT_EQ(after.back()->getPosition(), ze::Vec2(512, 768));
+    EXPECT_EQ(after.back()->getPosition(), kDesignTopCentre);
     EXPECT_EQ(after.back()->getPositionType(), ze::ParticleSystem::PositionType::Grouped);
     const std::vector<std::string> sounds = soundsSince(snap);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "particle.mp3"), 1);

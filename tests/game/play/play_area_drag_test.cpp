@@ -89,8 +89,10 @@ TEST_F(PlayAreaTest, AHeldPartRidesAboveTheFingerButNeverLeavesTheScreen) {
     ze::Sprite* part = play->Fruit_Part[0];
     fingerDown(part->getPosition());
     ASSERT_EQ(play->Selected_Part, 0);
-    const ze::Rect screen{0, 0, 1024, 768};
-    for (ze::Vec2 finger : {ze::Vec2{512, 740}, ze::Vec2{3, 300}, ze::Vec2{1021, 766}, ze::Vec2{600, 2}}) {
+    const ze::Rect screen{0, 0, kDesignSize.width, kDesignSize.height};
+    const ze::Vec2 nearTheTop{kDesignCentre.x, screen.getMaxY() - 28};
+    const ze::Vec2 nearTheTopRight{screen.getMaxX() - 3, screen.getMaxY() - 2};
+    for (ze::Vec2 finger : {nearTheTop, ze::Vec2{3, 300}, nearTheTopRight, ze::Vec2{600, 2}}) {
         SCOPED_TRACE(testing::Message() << "finger at " << finger.x << ", " << finger.y);
         fingerMove(finger);
         const ze::Rect box = part->getBoundingBox();
@@ -99,10 +101,11 @@ TEST_F(PlayAreaTest, AHeldPartRidesAboveTheFingerButNeverLeavesTheScreen) {
         EXPECT_LE(box.getMaxX(), screen.getMaxX());
         EXPECT_LE(box.getMaxY(), screen.getMaxY());
     }
-    fingerMove({512, 740});
-    EXPECT_FLOAT_EQ(part->getBoundingBox().getMaxY(), 768) << "against the top, not pushed further";
-    fingerMove({512, 384});
-    EXPECT_EQ(part->getPosition(), ze::Vec2(512, 484)) << "away from the edges the lift is 100";
+    fingerMove(nearTheTop);
+    EXPECT_FLOAT_EQ(part->getBoundingBox().getMaxY(), screen.getMaxY())
+        << "against the top, not pushed further";
+    fingerMove(kDesignCentre);
+    EXPECT_EQ(part->getPosition(), kDesignCentre + ze::Vec2(0, 100)) << "away from the edges the lift is 100";
 }
 
 TEST_F(PlayAreaTest, APlacedPartIsNeverPickedAgain) {

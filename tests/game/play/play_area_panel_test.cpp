@@ -173,12 +173,12 @@ TEST_F(PanelTest, ShareSavesTheScreenWithoutPanelAndHelpButtonAndHandsItOn) {
     EXPECT_TRUE(play->Help_Button->isVisible());
 
     const Picture picture(saved);
-    EXPECT_EQ(picture.width(), 1024);
-    EXPECT_EQ(picture.height(), 768);
+    EXPECT_EQ(picture.width(), kDesignSize.width);
+    EXPECT_EQ(picture.height(), kDesignSize.height);
     EXPECT_EQ(picture.at(kGear), kBackgroundColour);
     EXPECT_EQ(picture.at(kShareItem), kBackgroundColour);
     EXPECT_EQ(picture.at({44, 714}), kBackgroundColour);
-    EXPECT_NE(picture.at({512, 384}), kBackgroundColour); // the board is in the picture
+    EXPECT_NE(picture.at(kDesignCentre), kBackgroundColour); // the board is in the picture
 }
 
 // The width and height of the pixels of `colour` in a picture: 0 x 0 when there are none.
@@ -222,7 +222,9 @@ TEST_F(PanelTest, ShareOnATallPhoneKeepsTheBoardUndistortedAndRestoresTheScales)
     const ze::Size shadow = extentOf(picture, kShadowColour);
     EXPECT_GT(shadow.width, 200);
     EXPECT_EQ(shadow.width, shadow.height);
-    for (const ze::Vec2 edge : {ze::Vec2{512, 1}, ze::Vec2{512, 766}}) // the background fills the height
+    // The background fills the height: its top and bottom rows.
+    for (const ze::Vec2 edge :
+         {ze::Vec2{kDesignCentre.x, 1}, ze::Vec2{kDesignCentre.x, kDesignSize.height - 2}})
         EXPECT_EQ(picture.at(edge), kBackgroundColour);
     EXPECT_EQ(extentOf(picture, kGearColour), ze::Size(0, 0));
     EXPECT_FLOAT_EQ(play->getScaleX(), 0.8f);

@@ -19,10 +19,6 @@ namespace {
 
 using zanthorel::Level_Category;
 
-constexpr ze::Vec2 kFruits{270, 384};
-constexpr ze::Vec2 kVegetables{750, 384};
-constexpr ze::Vec2 kBackButton{100, 670};
-
 class LevelCategoryTest : public NavigationTest {
 protected:
     Level_Category* open(bool tallPhone = false) {
@@ -139,7 +135,7 @@ TEST_F(LevelCategoryTest, TallPhoneLayout) {
     Level_Category* screen = open(true);
     ASSERT_TRUE(zanthorel::isIphone5);
     EXPECT_EQ(screen->Background->getTexture()->getName(), "backgrounds_ipad.png");
-    EXPECT_EQ(screen->Background->getPosition(), ze::Vec2(512, 384));
+    EXPECT_EQ(screen->Background->getPosition(), kDesignCentre);
     EXPECT_FLOAT_EQ(screen->Background->getScaleX(), 1.25f);
     EXPECT_FLOAT_EQ(screen->Background->getScaleY(), 1.0f);
     EXPECT_FLOAT_EQ(screen->getScaleX(), 0.8f);

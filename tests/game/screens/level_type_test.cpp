@@ -17,9 +17,6 @@ namespace {
 
 using zanthorel::Level_Type;
 
-constexpr ze::Vec2 kEasy{307, 384};
-constexpr ze::Vec2 kHard{717, 384};
-
 class LevelTypeTest : public NavigationTest {
 protected:
     Level_Type* open(bool tallPhone = false) { return openScreen<Level_Type>("Level_Type", tallPhone); }

@@ -17,8 +17,6 @@ namespace {
 
 using zanthorel::MainScreen;
 
-constexpr ze::Vec2 kPlayButton{517, 273};
-constexpr ze::Vec2 kSoundButton{742, 202};
 constexpr ze::Vec2 kTitle{512, 550};
 
 class MainScreenTest : public NavigationTest {

@@ -41,7 +41,7 @@ int& rememberedPage(Category category) {
 }
 
 float anchorOf(int page) {
-    return static_cast<float>(-(page - 1) * 1024);
+    return -(page - 1) * game_test::kDesignSize.width; // a page is as wide as the design area
 }
 
 class LevelSelectionTest : public game_test::SelectionTest {
@@ -454,7 +454,7 @@ TEST_F(LevelSelectionTest, TallPhonesShowTheVegetablesOnThePlayBackground) {
     LevelSelectionScreen* vegetables = openOn(Category::Vegetable, 1, 1136, 640);
     ASSERT_TRUE(zanthorel::isIphone5);
     EXPECT_EQ(vegetables->background()->getContentSize().width, game_test::kPlayBackgroundSize.width);
-    EXPECT_FLOAT_EQ(vegetables->background()->getPositionX(), 512);
+    EXPECT_FLOAT_EQ(vegetables->background()->getPositionX(), game_test::kDesignCentre.x);
     EXPECT_FLOAT_EQ(vegetables->levelButton(1)->getScaleX(), 0.8f);
     EXPECT_FLOAT_EQ(vegetables->selectedIndicator(1)->getScaleY(), 1.3f);
     LevelSelectionScreen* fruits = reopenOn(Category::Fruit, 1);

@@ -11,6 +11,7 @@
 using game_test::fingerDown;
 using game_test::fingerMove;
 using game_test::fingerUp;
+using game_test::kDesignSize;
 using game_test::stroke;
 using zanthorel::ScrollLayer;
 using zanthorel::Touch_Tap;
@@ -20,7 +21,7 @@ namespace {
 constexpr float kY = 300;
 
 float anchorOf(int page) {
-    return static_cast<float>(-(page - 1) * 1024);
+    return -(page - 1) * kDesignSize.width; // a page is as wide as the design area
 }
 
 // What the pager reports, as its screen hears it.
@@ -37,7 +38,7 @@ struct HeardFromPager : zanthorel::PagerListener {
 
 class ScrollLayerTest : public game_test::StageTest {
 protected:
-    ScrollLayer* makePager(ze::Rect touchArea = {0, 0, 1024, 768}) {
+    ScrollLayer* makePager(ze::Rect touchArea = {0, 0, kDesignSize.width, kDesignSize.height}) {
         std::vector<std::unique_ptr<ze::Layer>> pages;
         for (int k = 0; k < 5; ++k)
             pages.push_back(ze::Layer::create());
@@ -70,8 +71,8 @@ TEST_F(ScrollLayerTest, PagesPastASeventhOfThePageWidthAndNotBeyondTheEnds) {
         {2, -147, 3}, {2, -146, 2}, {2, 147, 1}, {2, 146, 2}, {5, -600, 5}, {1, 600, 1}, {3, 0, 3},
     };
     ScrollLayer* pager = makePager();
-    EXPECT_EQ(pager->getPageWidth(), 1024);
-    EXPECT_EQ(zanthorel::s.width, 1024);
+    EXPECT_EQ(pager->getPageWidth(), kDesignSize.width);
+    EXPECT_EQ(zanthorel::s.width, kDesignSize.width);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.from << ", release " << c.dx);
         showPage(c.from);
@@ -83,7 +84,7 @@ TEST_F(ScrollLayerTest, PagesPastASeventhOfThePageWidthAndNotBeyondTheEnds) {
 }
 
 TEST_F(ScrollLayerTest, TheRowFollowsTheFingerInsideTheTouchAreaOnly) {
-    makePager({0, 0, 1024, 600});
+    makePager({0, 0, kDesignSize.width, 600});
     showPage(2);
     fingerDown({600, kY});
     fingerMove({300, kY});
@@ -112,7 +113,7 @@ TEST_F(ScrollLayerTest, ATouchThatStaysWithinTwelveUnitsOfItsStartIsATap) {
         {"wobbles 3 up", {}, {{500, kY + 3}}, {500, kY + 3}, 1},
         {"wobbles 8 down and back", {}, {{500, kY - 8}}, start, 1},
         {"wobbles 5 sideways", {}, {{505, kY}, {497, kY}}, {503, kY}, 1},
-        {"12 right and 12 up: the tolerance", {}, {{512, kY + 12}}, {512, kY + 12}, 1},
+        {"12 right and 12 up: the tolerance", {}, {start + ze::Vec2(12, 12)}, start + ze::Vec2(12, 12), 1},
         {"13 left", {}, {{487, kY}}, {490, kY}, 2},
         {"13 up", {}, {{500, kY + 13}}, {500, kY + 13}, 2},
         {"no move, released 13 away", {}, {}, {500, kY - 13}, 2},

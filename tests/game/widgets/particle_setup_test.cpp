@@ -55,12 +55,12 @@ TEST_F(ParticleSetupTest, ASecondRequestWhilePendingMovesTheBurstButKeepsItsTime
 
 TEST_F(ParticleSetupTest, APhaseRequestTakesOverAPendingToolBurst) {
     particles_->ResetParticle(false, {486, 332}, 0.3f);
-    particles_->ResetParticle(true, {512, 768}, 0.1f);
+    particles_->ResetParticle(true, kDesignTopCentre, 0.1f);
     stepFor(0.25);
     EXPECT_TRUE(particles_->getChildren().empty());
     stepFor(0.1);
     ASSERT_EQ(bursts(*particles_).size(), 1u);
-    EXPECT_EQ(bursts(*particles_)[0]->getPosition(), ze::Vec2(512, 768));
+    EXPECT_EQ(bursts(*particles_)[0]->getPosition(), kDesignTopCentre);
     EXPECT_EQ(bursts(*particles_)[0]->getPositionType(), ze::ParticleSystem::PositionType::Grouped);
 }
 
