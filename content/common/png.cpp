@@ -1,36 +1,16 @@
 #include "content/common/png.h"
 
+#include "engine/formats/png_chunks.h"
+
 #include <zlib.h>
 
-#include <array>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 namespace content {
 namespace {
-
-constexpr std::array<uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-
-void putU32(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v >> 24));
-    out.push_back(static_cast<uint8_t>(v >> 16));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-    out.push_back(static_cast<uint8_t>(v));
-}
-
-uint32_t getU32(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-}
-
-void putChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& data) {
-    putU32(out, static_cast<uint32_t>(data.size()));
-    const size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    const uLong crc = crc32(0, out.data() + start, static_cast<uInt>(out.size() - start));
-    putU32(out, static_cast<uint32_t>(crc));
-}
 
 uint8_t paeth(int a, int b, int c) {
     const int p = a + b - c;
@@ -86,14 +66,14 @@ std::vector<uint8_t> encodePng(const Image& image) {
     compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6);
     packed.resize(packedSize);
 
-    std::vector<uint8_t> out(kSignature.begin(), kSignature.end());
+    std::vector<uint8_t> out(ze::kPngSignature.begin(), ze::kPngSignature.end());
     std::vector<uint8_t> header;
-    putU32(header, static_cast<uint32_t>(image.width));
-    putU32(header, static_cast<uint32_t>(image.height));
+    ze::appendBigEndian32(header, static_cast<uint32_t>(image.width));
+    ze::appendBigEndian32(header, static_cast<uint32_t>(image.height));
     header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bit, RGBA, deflate, adaptive filters, no interlace
-    putChunk(out, "IHDR", header);
-    putChunk(out, "IDAT", packed);
-    putChunk(out, "IEND", {});
+    ze::appendPngChunk(out, "IHDR", header);
+    ze::appendPngChunk(out, "IDAT", packed);
+    ze::appendPngChunk(out, "IEND", {});
     return out;
 }
 
@@ -102,21 +82,21 @@ std::vector<uint8_t> encodeSurfacePng(cairo_surface_t* surface) {
 }
 
 std::optional<Image> decodePng(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < 8 || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()))
+    if (bytes.size() < 8 || !std::equal(ze::kPngSignature.begin(), ze::kPngSignature.end(), bytes.begin()))
         return std::nullopt;
     Image image;
     int colourType = -1;
     std::vector<uint8_t> packed, palette, paletteAlpha;
     for (size_t pos = 8; pos + 12 <= bytes.size();) {
-        const uint32_t length = getU32(&bytes[pos]);
+        const uint32_t length = ze::readBigEndian32(&bytes[pos]);
         if (length > bytes.size() - pos - 12) return std::nullopt;
         const char* type = reinterpret_cast<const char*>(&bytes[pos + 4]);
         const uint8_t* data = &bytes[pos + 8];
         if (std::memcmp(type, "IHDR", 4) == 0) {
             if (length != 13 || data[8] != 8 || data[10] != 0 || data[11] != 0 || data[12] != 0)
                 return std::nullopt;
-            image.width = static_cast<int>(getU32(data));
-            image.height = static_cast<int>(getU32(data + 4));
+            image.width = static_cast<int>(ze::readBigEndian32(data));
+            image.height = static_cast<int>(ze::readBigEndian32(data + 4));
             colourType = data[9];
         } else if (std::memcmp(type, "PLTE", 4) == 0) {
             palette.assign(data, data + length);

@@ -84,7 +84,7 @@ const std::vector<Emitter>& particleEffects() {
          .startColor = {1.0, 0.97, 0.8, 1.0},
          .startColorVariance = {0.0, 0.03, 0.2, 0.0},
          .finishColor = {1.0, 0.85, 0.4, 0.0},
-         .blendFuncDestination = kBlendOne,
+         .blendFuncDestination = ze::kBlendOne,
          .speed = 10,
          .speedVariance = 8},
         // The play button pressed: leaves fly up out of the bush and tumble down.

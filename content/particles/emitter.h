@@ -2,6 +2,8 @@
 // A particle emitter in the common particle description format: every key the
 // engine reads, with neutral defaults, so each effect only states what it changes.
 
+#include "engine/formats/particle_blend.h"
+
 #include <string>
 
 namespace content::particles {
@@ -12,10 +14,6 @@ struct Rgba {
     double blue = 1.0;
     double alpha = 1.0;
 };
-
-inline constexpr int kBlendOne = 1;
-inline constexpr int kBlendSourceAlpha = 770;
-inline constexpr int kBlendOneMinusSourceAlpha = 771;
 
 struct Emitter {
     std::string file;    // the .plist name the game loads
@@ -42,8 +40,8 @@ struct Emitter {
     Rgba startColorVariance{0.0, 0.0, 0.0, 0.0};
     Rgba finishColor{1.0, 1.0, 1.0, 0.0};
     Rgba finishColorVariance{0.0, 0.0, 0.0, 0.0};
-    int blendFuncSource = kBlendSourceAlpha;
-    int blendFuncDestination = kBlendOneMinusSourceAlpha; // kBlendOne adds light
+    int blendFuncSource = ze::kBlendSourceAlpha;
+    int blendFuncDestination = ze::kBlendOneMinusSourceAlpha; // ze::kBlendOne adds light
 
     // Gravity emitters.
     double speed = 100.0;

@@ -61,8 +61,8 @@ ParticleConfig ParticleConfig::fromPlist(const PlistDict& d) {
     c.endColor = readColor(d, "finishColor");
     c.endColorVariance = readColor(d, "finishColorVariance");
     // GL enum numbers are small; the range only keeps the conversion defined.
-    c.blendSource = readInt(d, "blendFuncSource", kBlendSrcAlpha, 0, 0xffff);
-    c.blendDestination = readInt(d, "blendFuncDestination", kBlendOneMinusSrcAlpha, 0, 0xffff);
+    c.blendSource = readInt(d, "blendFuncSource", kBlendSourceAlpha, 0, 0xffff);
+    c.blendDestination = readInt(d, "blendFuncDestination", kBlendOneMinusSourceAlpha, 0, 0xffff);
 
     c.gravity = readVec(d, "gravity");
     c.speed = d.number("speed", 0);

@@ -2,6 +2,7 @@
 // The settings of a particle emitter, as read from a particle description .plist.
 
 #include "engine/core/geometry.h"
+#include "engine/formats/particle_blend.h"
 
 #include <string>
 
@@ -19,11 +20,6 @@ struct ParticleColor {
     float r = 0, g = 0, b = 0, a = 0;
 };
 
-// OpenGL blend factor numbers as the description files store them.
-inline constexpr int kBlendOne = 1;
-inline constexpr int kBlendSrcAlpha = 770;
-inline constexpr int kBlendOneMinusSrcAlpha = 771;
-
 struct ParticleConfig {
     EmitterType emitterType = EmitterType::Gravity;
     int maxParticles = 0;
@@ -37,7 +33,7 @@ struct ParticleConfig {
     float rotationStart = 0, rotationStartVariance = 0;
     float rotationEnd = 0, rotationEndVariance = 0;
     ParticleColor startColor, startColorVariance, endColor, endColorVariance;
-    int blendSource = kBlendSrcAlpha, blendDestination = kBlendOneMinusSrcAlpha;
+    int blendSource = kBlendSourceAlpha, blendDestination = kBlendOneMinusSourceAlpha;
 
     // Gravity emitters.
     Vec2 gravity;

@@ -1,6 +1,7 @@
 #include "engine/render/picture_decoder.h"
 
 #include "engine/core/director.h"
+#include "engine/formats/png_chunks.h"
 #include "engine/platform/file_reader.h"
 #include "engine/render/renderer.h"
 
@@ -15,15 +16,8 @@
 namespace ze {
 namespace {
 
-// A PNG starts with its 8-byte signature and then the IHDR chunk: length, "IHDR", width and
-// height as big-endian 32-bit numbers.
-constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// A PNG starts with its signature and then the IHDR chunk: length, "IHDR", width and height.
 constexpr int kPngHeaderBytes = 24;
-
-std::uint32_t bigEndian32(const unsigned char* bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
-           std::uint32_t{bytes[3]};
-}
 
 // Reads the size a PNG claims without consuming the stream. False for anything that is not a PNG.
 bool peekPngSize(SDL_RWops* rw, std::uint32_t& width, std::uint32_t& height) {
@@ -31,10 +25,9 @@ bool peekPngSize(SDL_RWops* rw, std::uint32_t& width, std::uint32_t& height) {
     unsigned char header[kPngHeaderBytes] = {};
     const size_t got = SDL_RWread(rw, header, 1, sizeof header);
     SDL_RWseek(rw, start, RW_SEEK_SET);
-    if (got != sizeof header || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), header))
-        return false;
-    width = bigEndian32(header + 16);
-    height = bigEndian32(header + 20);
+    if (got != sizeof header || !std::equal(kPngSignature.begin(), kPngSignature.end(), header)) return false;
+    width = readBigEndian32(header + 16);
+    height = readBigEndian32(header + 20);
     return true;
 }
 

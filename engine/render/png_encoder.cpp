@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #if ZE_HAS_ZLIB
+#include "engine/formats/png_chunks.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -21,24 +23,8 @@ namespace ze {
 
 namespace {
 
-constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr int kBytesPerPixel = 4;
 constexpr unsigned char kSubFilter = 1;
-
-void appendBigEndian32(std::string& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<char>(value >> shift & 0xff));
-}
-
-// Length, type, data, and the CRC of type and data.
-void appendChunk(std::string& out, const char* type, std::string_view data) {
-    appendBigEndian32(out, static_cast<std::uint32_t>(data.size()));
-    const std::size_t typeAt = out.size();
-    out.append(type, 4);
-    out.append(data);
-    const auto* checked = reinterpret_cast<const Bytef*>(out.data() + typeAt);
-    appendBigEndian32(out, static_cast<std::uint32_t>(crc32(0, checked, static_cast<uInt>(4 + data.size()))));
-}
 
 // A band of rows, each with the SUB filter, deflated on its own (raw, without the zlib frame)
 // so that the bands compress in parallel: each starts afresh and every band but the last ends
@@ -123,10 +109,10 @@ std::string encodePng(SDL_Surface* surface) {
     }
     appendBigEndian32(data, static_cast<std::uint32_t>(adler));
 
-    std::string bytes(reinterpret_cast<const char*>(kPngSignature), sizeof kPngSignature);
-    appendChunk(bytes, "IHDR", header);
-    appendChunk(bytes, "IDAT", data);
-    appendChunk(bytes, "IEND", {});
+    std::string bytes(kPngSignature.begin(), kPngSignature.end());
+    appendPngChunk(bytes, "IHDR", header);
+    appendPngChunk(bytes, "IDAT", data);
+    appendPngChunk(bytes, "IEND", {});
     return bytes;
 }
 

@@ -1,4 +1,5 @@
 // A scripted headless run of the real executable's code path, its trace checked line by line.
+#include "engine/formats/png_chunks.h"
 #include "host/cli_options.h"
 #include "host/run_modes.h"
 #include "host/script.h"
@@ -67,11 +68,9 @@ std::pair<int, int> pngSize(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     unsigned char header[24] = {};
     in.read(reinterpret_cast<char*>(header), sizeof header);
-    if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') return {0, 0};
-    auto be32 = [&](int at) {
-        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
-    };
-    return {be32(16), be32(20)};
+    if (!in || !std::equal(ze::kPngSignature.begin(), ze::kPngSignature.end(), header)) return {0, 0};
+    return {static_cast<int>(ze::readBigEndian32(header + 16)),
+            static_cast<int>(ze::readBigEndian32(header + 20))};
 }
 
 class HeadlessRun : public testing::Test {

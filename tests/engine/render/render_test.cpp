@@ -6,6 +6,7 @@
 #include "tests/support/pictures.h"
 
 #include "engine/core/sprite.h"
+#include "engine/formats/png_chunks.h"
 #include "engine/platform/file_utils.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -222,24 +223,14 @@ TEST_F(RenderTest, MissingOrBrokenPictureGivesOneLogLineAndAnEmptySprite) {
 // The signature, an IHDR chunk claiming `width` x `height` RGBA pixels, and IEND: a few dozen
 // bytes that would make a decoder allocate width x height x 4 bytes.
 std::string pngClaiming(std::uint32_t width, std::uint32_t height) {
-    auto crc = [](const std::string& bytes) {
-        std::uint32_t c = 0xffffffffu;
-        for (unsigned char b : bytes) {
-            c ^= b;
-            for (int k = 0; k < 8; ++k)
-                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-        }
-        return ~c;
-    };
-    auto be32 = [](std::uint32_t v) {
-        return std::string{char(v >> 24), char(v >> 16 & 0xff), char(v >> 8 & 0xff), char(v & 0xff)};
-    };
-    auto chunk = [&](const std::string& type, const std::string& data) {
-        return be32(static_cast<std::uint32_t>(data.size())) + type + data + be32(crc(type + data));
-    };
-    return std::string("\x89PNG\r\n\x1a\n", 8) +
-           chunk("IHDR", be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5)) +
-           chunk("IEND", "");
+    std::string header;
+    ze::appendBigEndian32(header, width);
+    ze::appendBigEndian32(header, height);
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    std::string bytes(ze::kPngSignature.begin(), ze::kPngSignature.end());
+    ze::appendPngChunk(bytes, "IHDR", header);
+    ze::appendPngChunk(bytes, "IEND", {});
+    return bytes;
 }
 
 TEST_F(RenderTest, PictureClaimingMoreThanATextureTakesIsRefusedBeforeDecoding) {
