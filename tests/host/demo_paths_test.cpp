@@ -2,8 +2,7 @@
 // trace must show every screen of the path in order, each at the moment its delay gives, and
 // screenshots taken by the test around each change show the transition it went through. The
 // demo files are used as they stand; the test only adds screenshots (and one early tap).
-#include "host/cli_options.h"
-#include "host/run_modes.h"
+#include "tests/host/headless_replay.h"
 #include "tests/support/test_folder.h"
 
 #include <SDL.h>
@@ -188,23 +187,8 @@ protected:
         script << in.rdbuf() << "\n# added by the test\n" << extra_;
         EXPECT_FALSE(script.str().empty());
         std::ofstream(dir_ / "run.script") << script.str();
-        std::vector<std::string> args = {"--headless",
-                                         "--seed",
-                                         "7",
-                                         "--script",
-                                         (dir_ / "run.script").string(),
-                                         "--trace",
-                                         (out / "run.trace").string(),
-                                         "--shots",
-                                         (out / "shots").string(),
-                                         "--data-dir",
-                                         (out / "data").string(),
-                                         "--content-dir",
-                                         ZANTHOREL_CONTENT_DIR};
-        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
-        const CliResult parsed = parseCommandLine(args);
-        EXPECT_EQ(parsed.error, "");
-        EXPECT_EQ(runHeadless(parsed.options), kExitOk);
+        test_support::replayHeadless(dir_ / "run.script", out, out / "shots", ZANTHOREL_CONTENT_DIR,
+                                     extraArgs);
 
         std::vector<TraceLine> trace;
         std::ifstream traceFile(out / "run.trace");

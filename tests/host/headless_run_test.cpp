@@ -3,6 +3,7 @@
 #include "host/cli_options.h"
 #include "host/run_modes.h"
 #include "host/script.h"
+#include "tests/host/headless_replay.h"
 #include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
@@ -85,23 +86,7 @@ protected:
     // returns the trace, each line checked for its format.
     std::vector<TraceLine> run(const std::string& script, std::vector<std::string> extra = {}) {
         std::ofstream(dir_ / "run.script") << script;
-        std::vector<std::string> args = {"--headless",
-                                         "--seed",
-                                         "7",
-                                         "--script",
-                                         (dir_ / "run.script").string(),
-                                         "--trace",
-                                         (out_ / "run.trace").string(),
-                                         "--shots",
-                                         shots().string(),
-                                         "--data-dir",
-                                         (out_ / "data").string(),
-                                         "--content-dir",
-                                         contentDir_.string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        CliResult parsed = parseCommandLine(args);
-        EXPECT_EQ(parsed.error, "");
-        EXPECT_EQ(runHeadless(parsed.options), kExitOk);
+        test_support::replayHeadless(dir_ / "run.script", out_, shots(), contentDir_, extra);
         return readTrace();
     }
 

@@ -27,6 +27,17 @@ using test_support::kFixtureCentre;
 using test_support::kFixtureHeight;
 using test_support::kFixtureWidth;
 
+// The offscreen OpenGL backend on a frame of the fixture size, reading and writing in `dir`.
+ze::EngineConfig offscreenConfig(const std::string& dir) {
+    ze::EngineConfig config;
+    config.backend = ze::RenderBackend::OffscreenGL;
+    config.width = kFixtureWidth;
+    config.height = kFixtureHeight;
+    config.contentDir = dir;
+    config.writableDir = dir;
+    return config;
+}
+
 // The pixels of a PNG, read as RGBA: pixel(x, y) with y down from the top.
 struct Pixels {
     explicit Pixels(const std::string& path) {
@@ -47,13 +58,7 @@ TEST(OffscreenBackend, RendersASpriteIntoARenderTarget) {
     const std::string dir = test_support::freshTestFolder("ze_engine_offscreen").string();
     test_support::writePng(dir + "/red.png", 64, 64, {255, 0, 0, 255});
 
-    ze::EngineConfig config;
-    config.backend = ze::RenderBackend::OffscreenGL;
-    config.width = kFixtureWidth;
-    config.height = kFixtureHeight;
-    config.contentDir = dir;
-    config.writableDir = dir;
-    ze::ScopedEngine engine(config);
+    ze::ScopedEngine engine(offscreenConfig(dir));
     ASSERT_NE(ze::director().renderer(), nullptr);
     const std::string& name = ze::director().renderer()->getBackendName();
     EXPECT_TRUE(name == "opengl" || name == "software") << name;
@@ -85,13 +90,7 @@ TEST(OffscreenBackend, BackgroundWithItsBorderOutsideTheTargetShowsItsInsideExac
          {{kBorder, kBorder, 1, kFixtureHeight}, {255, 0, 0, 255}},             // the first visible column
          {{kBorder, kBorder + kLastRow, kFixtureWidth, 1}, {0, 0, 255, 255}}}); // the last visible row
 
-    ze::EngineConfig config;
-    config.backend = ze::RenderBackend::OffscreenGL;
-    config.width = kFixtureWidth;
-    config.height = kFixtureHeight;
-    config.contentDir = dir;
-    config.writableDir = dir;
-    ze::ScopedEngine engine(config);
+    ze::ScopedEngine engine(offscreenConfig(dir));
     auto scene = ze::Scene::create();
     auto* background = scene->addChild(ze::Sprite::create("background.png"));
     background->setPosition(kFixtureCentre);

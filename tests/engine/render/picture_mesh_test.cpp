@@ -1,6 +1,7 @@
 // Tight picture meshes: reading the mesh file (broken ones refused with one log line) and
 // drawing with it, which must give exactly the pixels of the whole rectangle.
 #include "engine_fixture.h"
+#include "tests/engine/render/sprite_poses.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/pictures.h"
 
@@ -123,13 +124,7 @@ protected:
     void layOutSprites() {
         writeSolidPng(dir_, "backdrop.png", 512, 384, {30, 90, 160, 255});
         layer_->addChild(ze::Sprite::create("backdrop.png"))->setPosition(300, 250);
-        struct Pose {
-            float x, y, rotation, scaleX, scaleY;
-            bool flipped;
-            std::uint8_t opacity;
-            ze::BlendMode blend;
-        };
-        const Pose poses[] = {
+        const test_support::SpritePose poses[] = {
             {100, 100, 0, 1, 1, false, 255, ze::BlendMode::Alpha},
             {200.5f, 120.25f, 0, 1, 1, true, 255, ze::BlendMode::Alpha},
             {320, 140, 30, 1, 1, false, 255, ze::BlendMode::Alpha},
@@ -137,16 +132,7 @@ protected:
             {150, 300, 12, 0.6f, 0.45f, true, 255, ze::BlendMode::Alpha},
             {330, 330, 45, 1.4f, 1.4f, false, 128, ze::BlendMode::Additive},
         };
-        for (const Pose& pose : poses) {
-            auto* sprite = layer_->addChild(ze::Sprite::create(picture_));
-            sprite->setPosition(pose.x, pose.y);
-            sprite->setRotation(pose.rotation);
-            sprite->setScaleX(pose.scaleX);
-            sprite->setScaleY(pose.scaleY);
-            sprite->setFlippedX(pose.flipped);
-            sprite->setOpacity(pose.opacity);
-            sprite->setBlendMode(pose.blend);
-        }
+        test_support::addPosedSprites(*layer_, picture_, poses);
     }
     bool onOpenGl() const { return ze::director().renderer()->getBackendName().starts_with("opengl"); }
     std::string picture_;

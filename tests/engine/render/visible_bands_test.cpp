@@ -2,6 +2,7 @@
 // visible parts reach: the bands hold every pixel that could take anything from the picture,
 // and the drawing gives the same pixels as the whole quad.
 #include "engine_fixture.h"
+#include "tests/engine/render/sprite_poses.h"
 #include "tests/support/gl_required.h"
 #include "tests/support/pictures.h"
 
@@ -127,28 +128,13 @@ TEST_F(VisibleBandsDrawing, TurnedPicturesDrawnInBandsGiveThePixelsOfTheirWholeQ
     writeSolidPng(dir_, "backdrop.png", test_support::kFixtureWidth, test_support::kFixtureHeight,
                   {30, 90, 160, 255});
     layer_->addChild(ze::Sprite::create("backdrop.png"))->setPosition(test_support::kFixtureCentre);
-    struct Pose {
-        float x, y, rotation, scaleX, scaleY;
-        bool flipped;
-        std::uint8_t opacity;
-        ze::BlendMode blend;
-    };
-    const Pose poses[] = {
+    const test_support::SpritePose poses[] = {
         {300.3f, 400.6f, 17, 1, 1, false, 255, ze::BlendMode::Alpha},
         {700, 300, -63, 2.1f, 1.6f, true, 180, ze::BlendMode::Alpha},
         {520, 600, 45, 1.2f, 1.2f, false, 128, ze::BlendMode::Additive},
         {980, 60, 120, 1.5f, 1.5f, false, 255, ze::BlendMode::Alpha}, // partly off the target
     };
-    for (const Pose& pose : poses) {
-        auto* sprite = layer_->addChild(ze::Sprite::create("sunburst.png"));
-        sprite->setPosition(pose.x, pose.y);
-        sprite->setRotation(pose.rotation);
-        sprite->setScaleX(pose.scaleX);
-        sprite->setScaleY(pose.scaleY);
-        sprite->setFlippedX(pose.flipped);
-        sprite->setOpacity(pose.opacity);
-        sprite->setBlendMode(pose.blend);
-    }
+    test_support::addPosedSprites(*layer_, "sunburst.png", poses);
     const std::vector<Uint8> plain = drawnPixels(true);
     const int plainCalls = drawCalls_;
     const std::vector<Uint8> banded = drawnPixels(false);
